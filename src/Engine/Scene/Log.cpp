@@ -1,0 +1,20 @@
+#include "Engine/Scene/Log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+Log::Sink currentSink;
+
+}  // namespace
+
+Log::Sink Log::SetSink(Sink sink) { return std::exchange(currentSink, std::move(sink)); }
+
+void Log::Write(Level level, std::string_view line) {
+    if (currentSink) {
+        currentSink(level, line);
+    } else if (level != Level::Info) {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
+}
