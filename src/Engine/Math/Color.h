@@ -15,7 +15,9 @@ struct Color {
     }
     constexpr Color Lighter(float amount) const { return Mixed({1, 1, 1, a}, amount); }
     constexpr Color Darker(float amount) const { return Mixed({0, 0, 0, a}, amount); }
-    constexpr Color operator*(Color other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+    constexpr Color operator*(Color other) const {
+        return {r * other.r, g * other.g, b * other.b, a * other.a};
+    }
     constexpr bool operator==(const Color&) const = default;
 };
 

@@ -16,6 +16,8 @@ struct Rect {
     bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
     Rect Grown(float margin) const { return {min - margin, max + margin}; }
-    Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Intersection(const Rect& other) const {
+        return {glm::max(min, other.min), glm::min(max, other.max)};
+    }
     bool operator==(const Rect&) const = default;
 };

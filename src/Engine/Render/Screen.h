@@ -19,7 +19,9 @@ public:
 
     // Pixels count from the top left corner.
     Vec2 FromPixels(Vec2 point) const { return Vec2(point.x, pixels.y - point.y) / PixelsPerUnit(); }
-    Vec2 ToPixels(Vec2 point) const { return {point.x * PixelsPerUnit(), pixels.y - point.y * PixelsPerUnit()}; }
+    Vec2 ToPixels(Vec2 point) const {
+        return {point.x * PixelsPerUnit(), pixels.y - point.y * PixelsPerUnit()};
+    }
 
 private:
     Vec2 pixels{540, 960};

@@ -28,7 +28,9 @@ void Component::Schedule(std::string key, float delay, std::function<void()> cal
 
 void Component::Cancel(const std::string& key) { CurrentScheduler().Cancel(*this, key); }
 
-bool Component::IsScheduled(const std::string& key) const { return CurrentScheduler().IsScheduled(*this, key); }
+bool Component::IsScheduled(const std::string& key) const {
+    return CurrentScheduler().IsScheduled(*this, key);
+}
 
 void Component::Refresh() {
     if (!built || !IsAlive()) return;

@@ -14,7 +14,9 @@ public:
     using Listener = std::function<void(Args...)>;
 
     // Both forms return a number that `Remove` takes.
-    int Listen(const Tracked& owner, Listener listener) { return Add(owner.GetHandle(), std::move(listener)); }
+    int Listen(const Tracked& owner, Listener listener) {
+        return Add(owner.GetHandle(), std::move(listener));
+    }
     int Listen(Listener listener) { return Add({}, std::move(listener)); }
     // Calls a member function of the owner.
     template <class Owner, class Base>

@@ -14,7 +14,8 @@ public:
     // Every component that is a `T`, active or not; those that died in this frame are still among them.
     template <class T>
     static const std::vector<Component*>& OfType() {
-        return OfType(typeid(T), [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; });
+        return OfType(typeid(T),
+                      [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; });
     }
     // Active or not.
     static const std::vector<Object*>& Named(const std::string& name);

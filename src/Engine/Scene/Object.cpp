@@ -21,7 +21,9 @@ Object::~Object() {
     for (Component* component : components) delete component;
 }
 
-Object& Object::Create(std::string name) { return World::Current().Adopt(new Object(std::move(name), nullptr)); }
+Object& Object::Create(std::string name) {
+    return World::Current().Adopt(new Object(std::move(name), nullptr));
+}
 
 Object& Object::AddChild(std::string childName, Vec3 position) {
     Object& child = World::Current().Adopt(new Object(std::move(childName), this));
@@ -82,7 +84,8 @@ void Object::Unlink() {
 }
 
 void Object::SetParent(Object* newParent, bool keepWorldPose) {
-    if (newParent && newParent->IsWithin(*this)) throw std::logic_error(Path() + " cannot be put below itself");
+    if (newParent && newParent->IsWithin(*this))
+        throw std::logic_error(Path() + " cannot be put below itself");
     const Vec3 position = Position();
     const Quat rotation = Rotation();
     const Vec3 scale = Scale();
@@ -133,7 +136,8 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 int Object::SiblingIndex() const {
-    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
+    return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin())
+                  : 0;
 }
 
 void Object::SetSiblingIndex(int index) {
@@ -158,7 +162,8 @@ std::vector<Component*> Object::ComponentsInChildren() const {
     std::vector<Object*> below;
     for (Object* child : children) child->CollectTree(below);
     std::vector<Component*> found = components;
-    for (const Object* object : below) found.insert(found.end(), object->components.begin(), object->components.end());
+    for (const Object* object : below)
+        found.insert(found.end(), object->components.begin(), object->components.end());
     return found;
 }
 

@@ -2,7 +2,8 @@
 #include "Engine/Scene/RectTransform.h"
 
 Vec3 Object::LocalPosition() const {
-    return rectangle ? Vec3(rectangle->AnchorPoint() + rectangle->AnchoredPosition(), localPosition.z) : localPosition;
+    return rectangle ? Vec3(rectangle->AnchorPoint() + rectangle->AnchoredPosition(), localPosition.z)
+                     : localPosition;
 }
 
 void Object::SetLocalPosition(Vec3 value) {
@@ -26,7 +27,9 @@ void Object::SetLocalScale(Vec3 value) {
 
 void Object::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->ToLocal(value) : value); }
 
-void Object::SetRotation(Quat value) { SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value); }
+void Object::SetRotation(Quat value) {
+    SetLocalRotation(parent ? Inverse(parent->Rotation()) * value : value);
+}
 
 const Mat4& Object::WorldMatrix() const {
     if (poseStale) {
@@ -41,7 +44,8 @@ const Mat4& Object::WorldMatrix() const {
 Vec3 Object::ToLocal(Vec3 worldPoint) const {
     const Vec3 inParent = parent ? parent->ToLocal(worldPoint) : worldPoint;
     Vec3 local = Inverse(localRotation) * (inParent - LocalPosition());
-    for (int axis = 0; axis < 3; ++axis) local[axis] = localScale[axis] == 0 ? 0 : local[axis] / localScale[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        local[axis] = localScale[axis] == 0 ? 0 : local[axis] / localScale[axis];
     return local;
 }
 

@@ -14,7 +14,7 @@ public:
     Ref(T* target) : target(target), handle(target ? target->GetHandle() : Handle{}) {}
     Ref(T& target) : Ref(&target) {}
     template <class Derived>
-        requires requires(Derived* derived, T* base) { base = derived; }
+    requires requires(Derived* derived, T* base) { base = derived; }
     Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
 
     // Null when the target is gone.

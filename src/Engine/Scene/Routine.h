@@ -25,7 +25,9 @@ public:
             void await_resume() noexcept {}
         };
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() { return {}; }
         ResumeCaller final_suspend() noexcept { return {}; }
         void return_void() {}

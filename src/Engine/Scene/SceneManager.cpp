@@ -22,11 +22,15 @@ bool Advance(SceneLoad& load) {
 
 }  // namespace
 
-void RegisterScene(const std::string& name, std::function<void()> build) { registered[name] = std::move(build); }
+void RegisterScene(const std::string& name, std::function<void()> build) {
+    registered[name] = std::move(build);
+}
 
 SceneManager& SceneManager::Current() { return World::Current().Scenes(); }
 
-void SceneManager::Load(const std::string& name, LoadMode mode) { requests.push_back({.name = name, .mode = mode}); }
+void SceneManager::Load(const std::string& name, LoadMode mode) {
+    requests.push_back({.name = name, .mode = mode});
+}
 
 std::shared_ptr<SceneLoad> SceneManager::LoadAsync(const std::string& name, LoadMode mode) {
     requests.push_back({.name = name, .mode = mode, .load = std::make_shared<SceneLoad>()});

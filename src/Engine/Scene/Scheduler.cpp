@@ -38,7 +38,8 @@ void Scheduler::Resume(Running& running) {
 }
 
 bool Scheduler::IsRunning(long id) const {
-    return std::ranges::any_of(routines, [id](const auto& running) { return running->id == id && running->owner; });
+    return std::ranges::any_of(routines,
+                               [id](const auto& running) { return running->id == id && running->owner; });
 }
 
 void Scheduler::Stop(long id) {
@@ -58,8 +59,9 @@ void Scheduler::Schedule(Component& owner, std::string key, float delay, std::fu
 }
 
 bool Scheduler::IsScheduled(const Component& owner, const std::string& key) const {
-    return std::ranges::any_of(
-        calls, [&](const DelayedCall& delayed) { return delayed.owner.Get() == &owner && delayed.key == key; });
+    return std::ranges::any_of(calls, [&](const DelayedCall& delayed) {
+        return delayed.owner.Get() == &owner && delayed.key == key;
+    });
 }
 
 void Scheduler::Cancel(const Component& owner, const std::string& key) {
@@ -83,7 +85,8 @@ void Scheduler::Update() {
     }
     for (size_t i = 0; i < routines.size(); ++i) {
         Running& running = *routines[i];
-        const bool due = running.pausedInFrame < Time::FrameCount() && running.due <= Clock(running.wait) + slack;
+        const bool due =
+            running.pausedInFrame < Time::FrameCount() && running.due <= Clock(running.wait) + slack;
         if (running.owner && due) Resume(running);
     }
     DropEnded();

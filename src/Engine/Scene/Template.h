@@ -18,7 +18,8 @@ struct Template {
 // throws.
 Object& Instantiate(const Template& recipe, Object* parent = nullptr);
 // The same at a pose in the world.
-Object& Instantiate(const Template& recipe, Vec3 position, Quat rotation = noRotation, Object* parent = nullptr);
+Object& Instantiate(const Template& recipe, Vec3 position, Quat rotation = noRotation,
+                    Object* parent = nullptr);
 
 // Templates by resource path, such as "Props/Lamp". The last word of the path names the objects made from it.
 void RegisterTemplate(const std::string& path, std::function<void(Object&)> build);

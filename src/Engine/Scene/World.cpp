@@ -171,7 +171,8 @@ void World::StartWaiting() {
 }
 
 void World::CallEach(std::vector<Ref<Component>>& list, void (Component::*hook)(), bool Component::*wanted) {
-    std::erase_if(list, [wanted](const Ref<Component>& component) { return !component || !(*component.*wanted); });
+    std::erase_if(list,
+                  [wanted](const Ref<Component>& component) { return !component || !(*component.*wanted); });
     for (const auto& taker : list) {
         Component* component = taker.Get();
         if (component && component->running) component->Call(hook);
