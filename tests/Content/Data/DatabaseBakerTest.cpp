@@ -35,7 +35,8 @@ TEST_F(DatabaseBaker, AMalformedRowFailsWithItsFileAndLineAndLeavesTheOldDatabas
         const fs::path database = folder / fs::path(file).begin()->string().append(".db");
         WriteFile(database, "old");
 
-        const auto command = fmt::format("'{0}' '{1}/sources' '{1}' 2>'{1}/log'", DATABASE_BAKER, folder.string());
+        const auto command =
+            fmt::format("'{0}' '{1}/sources' '{1}' 2>'{1}/log'", DATABASE_BAKER, folder.string());
         EXPECT_NE(std::system(command.c_str()), 0);
         EXPECT_THAT(ReadFile(folder / "log"), testing::HasSubstr(fmt::format("{}:{}: error", file, line)));
         EXPECT_EQ(ReadFile(database), "old");

@@ -48,7 +48,8 @@ TEST(DesignRows, EveryGameThatTheWizardAllowsCanBeFinished) {
         {"a feature gives work only to the coder and to its key type",
          "SELECT name FROM work WHERE type != key_worker_type"},
         {"a start feature needs nothing",
-         "SELECT name FROM main.Key_features WHERE start_features AND key_worker_type + additional_price > 0"},
+         "SELECT name FROM main.Key_features WHERE start_features AND key_worker_type + additional_price > "
+         "0"},
         {"every game has at least two points that make discs",
          "SELECT t.name FROM main.Themes t JOIN Genres g ON g.id = genre_id WHERE "
          "t.workertime_type_1 + t.workertime_type_2 + g.workertime_type_1 + g.workertime_type_2 < 2"},
@@ -81,7 +82,8 @@ TEST(DesignRows, ChoicesDecideTheRating) {
          "JOIN best ON platform = p.id JOIN Genres g ON g.id = genre JOIN main.Themes t ON genre_id = g.id "
          "WHERE g.key_worker_type <= 1 AND t.key_worker_type <= 1 AND "
          "(SELECT count(*) FROM suits WHERE theme = t.id AND needs <= 1) >= 2)"},
-        {"every genre has a platform that it suits best", "SELECT id FROM Genres EXCEPT SELECT genre FROM best"},
+        {"every genre has a platform that it suits best",
+         "SELECT id FROM Genres EXCEPT SELECT genre FROM best"},
         {"every theme can earn a 10 without novelty",
          "SELECT id FROM main.Themes EXCEPT SELECT theme FROM suits GROUP BY theme HAVING count(*) >= 4"},
         {"a theme's features exist and do not push each other out",
@@ -95,16 +97,19 @@ TEST(DesignRows, ChoicesDecideTheRating) {
 
 TEST(DesignRows, TheStudioCanBeBuiltToTheEnd) {
     Check({
-        {"rows 1 to 8 stand for their own type", "SELECT id FROM Workers WHERE id <= 8 AND workers_type != id"},
+        {"rows 1 to 8 stand for their own type",
+         "SELECT id FROM Workers WHERE id <= 8 AND workers_type != id"},
         {"a desk makes what its type is asked for",
          "SELECT id FROM desks WHERE (workers_type, product) NOT IN (VALUES (1, 'code'), (2, 'art'), "
          "(3, 'Art3d'), (4, 'CodeServer'), (5, 'test'), (6, 'script'), (7, 'note'))"},
-        {"a step of work fits between two needs", "SELECT id FROM desks WHERE sec_per_work NOT BETWEEN 2 AND 29"},
+        {"a step of work fits between two needs",
+         "SELECT id FROM desks WHERE sec_per_work NOT BETWEEN 2 AND 29"},
         {"every worker has a figure", "SELECT id FROM Workers WHERE avatar != 'Characters/Worker' || id"},
         {"desk 1 alone is offered at the start, within the starting money",
          "SELECT name FROM signs WHERE (needs = 0) != (name = 'desk 1') OR (needs = 0 AND price > 500)"},
         {"desk 2 is offered once desk 1 is bought",
-         "SELECT name FROM signs WHERE name = 'desk 2' AND needs > (SELECT opens FROM signs WHERE name = 'desk 1')"},
+         "SELECT name FROM signs WHERE name = 'desk 2' AND needs > (SELECT opens FROM signs WHERE name = "
+         "'desk 1')"},
         {"the chain of stages has no gap",
          "SELECT name FROM signs s WHERE needs > 0 AND NOT EXISTS "
          "(SELECT 1 FROM signs WHERE needs < s.needs AND opens >= s.needs)"},
@@ -112,7 +117,8 @@ TEST(DesignRows, TheStudioCanBeBuiltToTheEnd) {
          "SELECT id FROM desks WHERE id NOT IN (1, 2, 5, 6, 7) AND SotryStage_required < "
          "(SELECT opens FROM signs WHERE name = 'room 4')"},
         {"no sign costs more than 65 discs of the best platform open by then",
-         "SELECT name FROM signs WHERE needs > 0 AND price > 65 * (SELECT max(disc_price) FROM main.Platforms "
+         "SELECT name FROM signs WHERE needs > 0 AND price > 65 * (SELECT max(disc_price) FROM "
+         "main.Platforms "
          "WHERE worker_type_needed = 0 OR worker_type_needed IN "
          "(SELECT workers_type FROM desks WHERE SotryStage_willOpen <= needs))"},
         {"the tutorial asks only for what the player can pay",
@@ -123,9 +129,11 @@ TEST(DesignRows, TheStudioCanBeBuiltToTheEnd) {
 }
 
 TEST(DesignRows, UpgradesStayWithinWhatTheOfficeHolds) {
-    for (const std::string ladder : {"Technics_time", "Technics_capacity", "Stuff_speed", "Stuff_waiting_time", "Stuff_capacity"}) {
+    for (const std::string ladder :
+         {"Technics_time", "Technics_capacity", "Stuff_speed", "Stuff_waiting_time", "Stuff_capacity"}) {
         EXPECT_THAT(QueryShipped("SELECT min(id) = 1 AND max(id) = count(*) FROM " + ladder + "_upgrade"),
-                    testing::ElementsAre("1")) << ladder << " has a gap";
+                    testing::ElementsAre("1"))
+            << ladder << " has a gap";
     }
     Check({
         {"level 1 is what a machine assumes before it has a saved row",

@@ -34,7 +34,8 @@ double Loudness(std::span<const float> samples) {
 
 float LargestStep(std::span<const float> samples) {
     float largest = 0;
-    for (size_t i = 1; i < samples.size(); ++i) largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    for (size_t i = 1; i < samples.size(); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
     return largest;
 }
 
@@ -51,7 +52,8 @@ protected:
         for (const CsvRow& row : Csv::Read(DATA_SOURCES "/audio/Sounds.csv").rows) {
             const std::string& name = row.Text("sound");
             if (name.starts_with("Music") != music) continue;
-            RunProgram({"sox", BAKED_DATA "/audio/" + name + ".ogg", folder / "clip.f32", "remix", "1"}, name);
+            RunProgram({"sox", BAKED_DATA "/audio/" + name + ".ogg", folder / "clip.f32", "remix", "1"},
+                       name);
             const std::string bytes = ReadFile(folder / "clip.f32");
             clips.push_back({name, row.Number("loop"), Samples(bytes.size() / sizeof(float))});
             std::memcpy(clips.back().samples.data(), bytes.data(), bytes.size());
@@ -62,7 +64,8 @@ protected:
     static void ExpectClean(const Clip& clip) {
         const auto [lowest, highest] = std::ranges::minmax(clip.samples);
         EXPECT_LT(std::max(-lowest, highest), 0.8f) << "too close to clipping";
-        const double mean = std::accumulate(clip.samples.begin(), clip.samples.end(), 0.0) / clip.samples.size();
+        const double mean =
+            std::accumulate(clip.samples.begin(), clip.samples.end(), 0.0) / clip.samples.size();
         EXPECT_NEAR(mean, 0, 0.003) << "an offset thumps instead of sounding";
         if (clip.loop > 0) return;
         EXPECT_NEAR(clip.samples.front(), 0, 0.01) << "starts with a click";
@@ -78,7 +81,8 @@ TEST_F(ShippedSounds, TunesAreLongCleanAndEquallyLoud) {
         ExpectClean(tune);
         ASSERT_GE(tune.samples.size(), 60 * second);
         for (size_t start = 0; start + 10 * second < tune.samples.size(); start += 10 * second) {
-            EXPECT_NEAR(Loudness(std::span(tune.samples).subspan(start, 10 * second)), -19, 3.5) << start / second << " s in";
+            EXPECT_NEAR(Loudness(std::span(tune.samples).subspan(start, 10 * second)), -19, 3.5)
+                << start / second << " s in";
         }
     }
 }
@@ -93,7 +97,8 @@ TEST_F(ShippedSounds, EffectsAreShortCleanEvenAndDistinct) {
         EXPECT_TRUE(effect->loop > 0 || a.size() < 2.5 * second);
         for (auto other = effects.begin(); other != effect; ++other) {
             const Samples& b = other->samples;
-            EXPECT_LT(std::abs(Product(a, b)) / std::sqrt(Product(a, a) * Product(b, b)), 0.5) << "too like " << other->name;
+            EXPECT_LT(std::abs(Product(a, b)) / std::sqrt(Product(a, a) * Product(b, b)), 0.5)
+                << "too like " << other->name;
         }
     }
 }

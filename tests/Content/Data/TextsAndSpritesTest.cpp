@@ -11,12 +11,16 @@ using testing::IsEmpty;
 
 TEST(ShippedTexts, EveryDesignRowHasItsTexts) {
     const std::pair<const char*, const char*> tables[] = {
-        {"Platforms", "Platforms"}, {"Genres", "Ganres"}, {"Genres", "Ganres_desc"}, {"Themes", "Themes"},
-        {"Themes", "Themes_desc"}, {"Key_features", "Key_features"}, {"Worker_types", "Worker_types"},
-        {"Rooms", "Rooms"}, {"Technics", "Technics"}, {"Foods", "Food"}};
+        {"Platforms", "Platforms"},       {"Genres", "Ganres"},
+        {"Genres", "Ganres_desc"},        {"Themes", "Themes"},
+        {"Themes", "Themes_desc"},        {"Key_features", "Key_features"},
+        {"Worker_types", "Worker_types"}, {"Rooms", "Rooms"},
+        {"Technics", "Technics"},         {"Foods", "Food"}};
     for (const auto& [design, text] : tables) {
-        EXPECT_THAT(QueryShipped(fmt::format("SELECT id FROM main.{} EXCEPT SELECT id FROM texts.{}", design, text)),
-                    IsEmpty()) << text;
+        EXPECT_THAT(
+            QueryShipped(fmt::format("SELECT id FROM main.{} EXCEPT SELECT id FROM texts.{}", design, text)),
+            IsEmpty())
+            << text;
     }
 }
 
@@ -26,18 +30,24 @@ TEST(ShippedTexts, BothLanguagesAreFilledAndCarryTheSameMarks) {
     for (const std::string& table : tables) {
         // A text that is missing altogether counts as NULL, which differs from every number.
         for (const char* mark : {"@game_name", "@studio_name", "<", "{"}) {
-            EXPECT_THAT(QueryShipped(fmt::format(
-                "SELECT English FROM texts.{0} WHERE length(English) - length(replace(English, '{1}', '')) "
-                "IS NOT length(Russian) - length(replace(Russian, '{1}', ''))", table, mark)), IsEmpty())
+            EXPECT_THAT(
+                QueryShipped(fmt::format("SELECT English FROM texts.{0} WHERE length(English) - "
+                                         "length(replace(English, '{1}', '')) "
+                                         "IS NOT length(Russian) - length(replace(Russian, '{1}', ''))",
+                                         table, mark)),
+                IsEmpty())
                 << table << " differs in " << mark;
         }
     }
 }
 
 TEST(ShippedTexts, DescriptionsCloseTheirHighlights) {
-    EXPECT_THAT(QueryShipped("SELECT value FROM (SELECT * FROM texts.Ganres_desc UNION ALL SELECT * FROM texts.Themes_desc), "
-                             "json_each(json_array(English, Russian)) "
-                             "WHERE length(value) - length(replace(value, '@', '')) NOT IN (2, 4, 6)"), IsEmpty());
+    EXPECT_THAT(
+        QueryShipped(
+            "SELECT value FROM (SELECT * FROM texts.Ganres_desc UNION ALL SELECT * FROM texts.Themes_desc), "
+            "json_each(json_array(English, Russian)) "
+            "WHERE length(value) - length(replace(value, '@', '')) NOT IN (2, 4, 6)"),
+        IsEmpty());
 }
 
 TEST(ShippedSprites, EveryPictureThatARowNamesIsInTheAtlas) {

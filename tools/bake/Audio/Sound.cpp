@@ -10,6 +10,7 @@ constexpr float loudnessWindow = 0.2f;  // seconds; about what the ear sums up
 constexpr float highestPeak = -3;       // decibels of full scale
 constexpr float inaudible = -50;        // decibels below the peak
 constexpr float fadeTime = 0.01f;       // seconds
+constexpr float leadIn = 0.005f;        // seconds; the encoder smears a sharp attack into what precedes it
 
 float Gain(float decibels) { return std::pow(10.f, decibels / 20); }
 
@@ -35,12 +36,14 @@ void Sound::SetLoudness(float decibels) {
 
 void Sound::KeepHeadroom() { Scale(std::min(1.f, Gain(highestPeak) / Peak())); }
 
-void Sound::FadeOut() {
+void Sound::Trim() {
     const float floor = Peak() * Gain(inaudible);
-    const auto last = std::find_if(samples.rbegin(), samples.rend(), [&](float s) { return std::abs(s) > floor; });
+    const auto last =
+        std::find_if(samples.rbegin(), samples.rend(), [&](float s) { return std::abs(s) > floor; });
     const size_t fade = SamplesIn(fadeTime);
     samples.resize((samples.rend() - last) / channels * channels + fade);
     for (size_t i = 0; i < fade; ++i) samples.rbegin()[i] *= static_cast<float>(i) / fade;
+    samples.insert(samples.begin(), SamplesIn(leadIn), 0);
 }
 
 void Sound::Wrap(float seconds) {

@@ -13,8 +13,8 @@ struct Sound {
     void SetLoudness(float decibels);
     // Lowers the whole sound if its peak leaves no room for the encoder and for other sounds.
     void KeepHeadroom();
-    // Cuts the inaudible tail and brings the end to rest.
-    void FadeOut();
+    // Cuts the inaudible tail and makes the sound start and end at rest.
+    void Trim();
     // Makes a loop of that length: whatever rings past the end is added to the start.
     void Wrap(float seconds);
 

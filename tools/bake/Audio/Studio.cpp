@@ -27,7 +27,8 @@ Sound Studio::Play(const fs::path& score, const std::string& place) const {
     RunProgram({"abc2midi", score, "-silent", "-o", midi}, place);
     RunProgram({"fluidsynth", "--no-midi-in", "--no-shell", "--quiet", "--chorus=0", "--sample-rate=" + rate,
                 "-o", "synth.dynamic-sample-loading=1", "--audio-file-format=float",
-                "--fast-render=" + wave.string(), soundFont, midi}, place);
+                "--fast-render=" + wave.string(), soundFont, midi},
+               place);
     return Record({wave}, {}, place);
 }
 

@@ -52,7 +52,7 @@ void Bake(const fs::path& sources, const fs::path& soundFont, const fs::path& sc
     if (const float loop = recipe.Number("loop"); loop > 0) {
         mix.Wrap(loop);
     } else {
-        mix.FadeOut();
+        mix.Trim();
     }
     mix.SetLoudness(recipe.Number("loudness"));
     mix.KeepHeadroom();
