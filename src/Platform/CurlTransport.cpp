@@ -91,8 +91,9 @@ void CurlTransport::Poll() {
             if (transfer->easy == message->easy_handle) transfer->Finish(message->data.result);
         }
     }
-    std::erase_if(transfers,
-                  [](const auto& transfer) { return transfer->reply->isDone || transfer->reply.use_count() == 1; });
+    std::erase_if(transfers, [](const auto& transfer) {
+        return transfer->reply->isDone || transfer->reply.use_count() == 1;
+    });
 }
 
 std::string PercentEncode(const std::string& text) {

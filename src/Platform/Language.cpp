@@ -10,17 +10,50 @@ struct Naming {
 };
 
 // In the order of the enumeration.
-constexpr Naming namings[] = {
-    {"Afrikaans", "af"}, {"Arabic", "ar"}, {"Basque", "eu"}, {"Belarusian", "be"}, {"Bulgarian", "bg"},
-    {"Catalan", "ca"}, {"Chinese", "zh"}, {"Czech", "cs"}, {"Danish", "da"}, {"Dutch", "nl"},
-    {"English", "en"}, {"Estonian", "et"}, {"Faroese", "fo"}, {"Finnish", "fi"}, {"French", "fr"},
-    {"German", "de"}, {"Greek", "el"}, {"Hebrew", "he"}, {"Hungarian", "hu"}, {"Icelandic", "is"},
-    {"Indonesian", "id"}, {"Italian", "it"}, {"Japanese", "ja"}, {"Korean", "ko"}, {"Latvian", "lv"},
-    {"Lithuanian", "lt"}, {"Norwegian", "no nb nn"}, {"Polish", "pl"}, {"Portuguese", "pt"},
-    {"Romanian", "ro"}, {"Russian", "ru"}, {"SerboCroatian", "sr hr bs"}, {"Slovak", "sk"},
-    {"Slovenian", "sl"}, {"Spanish", "es"}, {"Swedish", "sv"}, {"Thai", "th"}, {"Turkish", "tr"},
-    {"Ukrainian", "uk"}, {"Vietnamese", "vi"}, {"ChineseSimplified", ""}, {"ChineseTraditional", ""},
-    {"Unknown", ""}, {"Hindi", "hi"}};
+constexpr Naming namings[] = {{"Afrikaans", "af"},
+                              {"Arabic", "ar"},
+                              {"Basque", "eu"},
+                              {"Belarusian", "be"},
+                              {"Bulgarian", "bg"},
+                              {"Catalan", "ca"},
+                              {"Chinese", "zh"},
+                              {"Czech", "cs"},
+                              {"Danish", "da"},
+                              {"Dutch", "nl"},
+                              {"English", "en"},
+                              {"Estonian", "et"},
+                              {"Faroese", "fo"},
+                              {"Finnish", "fi"},
+                              {"French", "fr"},
+                              {"German", "de"},
+                              {"Greek", "el"},
+                              {"Hebrew", "he"},
+                              {"Hungarian", "hu"},
+                              {"Icelandic", "is"},
+                              {"Indonesian", "id"},
+                              {"Italian", "it"},
+                              {"Japanese", "ja"},
+                              {"Korean", "ko"},
+                              {"Latvian", "lv"},
+                              {"Lithuanian", "lt"},
+                              {"Norwegian", "no nb nn"},
+                              {"Polish", "pl"},
+                              {"Portuguese", "pt"},
+                              {"Romanian", "ro"},
+                              {"Russian", "ru"},
+                              {"SerboCroatian", "sr hr bs"},
+                              {"Slovak", "sk"},
+                              {"Slovenian", "sl"},
+                              {"Spanish", "es"},
+                              {"Swedish", "sv"},
+                              {"Thai", "th"},
+                              {"Turkish", "tr"},
+                              {"Ukrainian", "uk"},
+                              {"Vietnamese", "vi"},
+                              {"ChineseSimplified", ""},
+                              {"ChineseTraditional", ""},
+                              {"Unknown", ""},
+                              {"Hindi", "hi"}};
 static_assert(std::size(namings) == static_cast<size_t>(Language::Hindi) + 1);
 
 }  // namespace
@@ -29,7 +62,8 @@ const char* LanguageName(Language language) { return namings[static_cast<int>(la
 
 Language LanguageOfLocale(std::string_view code, std::string_view country) {
     if (code == "zh" && !country.empty()) {
-        return country == "CN" || country == "SG" ? Language::ChineseSimplified : Language::ChineseTraditional;
+        return country == "CN" || country == "SG" ? Language::ChineseSimplified
+                                                  : Language::ChineseTraditional;
     }
     for (size_t i = 0; code.size() == 2 && i < std::size(namings); ++i) {
         if (namings[i].codes.find(code) != std::string_view::npos) return static_cast<Language>(i);

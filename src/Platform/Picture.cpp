@@ -17,7 +17,8 @@ Surface Own(SDL_Surface* surface) { return {surface, SDL_FreeSurface}; }
 
 Picture LoadPicture(const std::string& path) {
     const Surface file = Own(IMG_Load(path.c_str()));
-    const Surface surface = Own(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
+    const Surface surface =
+        Own(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!surface) throw FatalError("Cannot read the picture " + path + ": " + SDL_GetError());
 
     const size_t rowBytes = surface->w * 4;
@@ -30,9 +31,9 @@ Picture LoadPicture(const std::string& path) {
 }
 
 void SavePng(const Picture& picture, const std::string& path) {
-    const Surface surface =
-        Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
-                                               picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = Own(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw FatalError("Cannot write the picture " + path + ": " + SDL_GetError());
     }

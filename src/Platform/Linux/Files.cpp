@@ -68,6 +68,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 
 void CopyFile(const std::string& source, const std::string& target) {
     std::string bytes;
-    if (!TryRead(source, bytes)) throw std::system_error(errno, std::generic_category(), "Cannot read " + source);
+    if (!TryRead(source, bytes))
+        throw std::system_error(errno, std::generic_category(), "Cannot read " + source);
     WriteFile(target, bytes);
 }

@@ -12,7 +12,8 @@ int Bind(sqlite3_stmt* statement, int place, const SqlValue& value) {
     if (const auto* whole = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(statement, place, *whole);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, place, *real);
     if (const auto* text = std::get_if<std::string>(&value)) {
-        return sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        return sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_TRANSIENT,
+                                   SQLITE_UTF8);
     }
     return sqlite3_bind_null(statement, place);
 }
@@ -89,7 +90,8 @@ SqlRows SqlConnection::Run(sqlite3_stmt* statement, const std::vector<SqlValue>&
     int outcome = sqlite3_step(statement);
     // Only now, since the first step prepares the statement again after a change of the tables.
     const int width = sqlite3_column_count(statement);
-    for (int column = 0; column < width; ++column) found.columns.push_back(sqlite3_column_name(statement, column));
+    for (int column = 0; column < width; ++column)
+        found.columns.push_back(sqlite3_column_name(statement, column));
     for (; outcome == SQLITE_ROW; outcome = sqlite3_step(statement)) {
         auto& row = found.rows.emplace_back();
         for (int column = 0; column < width; ++column) row.push_back(Cell(statement, column));
@@ -111,13 +113,16 @@ void SqlConnection::Commit() {
 }
 
 // It may find that SQLite has rolled back by itself, so its outcome does not matter.
-void SqlConnection::RollBack(const char* sql) { sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr); }
+void SqlConnection::RollBack(const char* sql) {
+    sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr);
+}
 
 void SqlConnection::Fail() const {
     const std::string reason = sqlite3_errmsg(database.get());
     const int code = sqlite3_errcode(database.get());
-    const bool statementAtFault = code == SQLITE_ERROR || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH ||
-                                  code == SQLITE_RANGE || (code == SQLITE_READONLY && IsReadOnly());
+    const bool statementAtFault = code == SQLITE_ERROR || code == SQLITE_CONSTRAINT ||
+                                  code == SQLITE_MISMATCH || code == SQLITE_RANGE ||
+                                  (code == SQLITE_READONLY && IsReadOnly());
     if (statementAtFault) throw SqlError(reason);
     throw FatalError("Cannot use " + path + ": " + reason);
 }
