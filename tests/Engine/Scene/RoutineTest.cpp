@@ -14,6 +14,7 @@ public:
 
     void Begin() { handle = Run(Tick()); }
     void BeginSelfDestroying(bool now) { Run(DestroyItself(now)); }
+    void BeginSelfHiding() { handle = Run(HideItself()); }
     void BeginNested() { Run(Outer()); }
 
     Routine Tick() {
@@ -33,6 +34,14 @@ public:
         } else {
             Owner().Destroy();
         }
+        co_await NextFrame();
+        ++steps;
+    }
+
+    Routine HideItself() {
+        co_await NextFrame();
+        Owner().SetActive(false);
+        ++steps;  // what comes before the next wait still runs
         co_await NextFrame();
         ++steps;
     }
@@ -118,7 +127,7 @@ TEST_F(Routines, HidingEndsARoutineForGoodAndAHiddenObjectStartsNone) {
     EXPECT_EQ(stopped.steps, 1);
 }
 
-TEST_F(Routines, ARoutineEndsWhenItsObjectIsDestroyedEvenByItself) {
+TEST_F(Routines, ARoutineEndsWhenItsObjectIsDestroyedOrHiddenEvenByItself) {
     for (const bool now : {false, true}) {
         Object& first = Object::Create("Clock");
         const Ref<Ticker> ticker = first.Add<Ticker>();
@@ -126,6 +135,16 @@ TEST_F(Routines, ARoutineEndsWhenItsObjectIsDestroyedEvenByItself) {
         Play(5);
         EXPECT_FALSE(ticker) << now;
     }
+    // Hidden by itself, it stays ended when shown again.
+    auto& hider = Object::Create("Curtain").Add<Ticker>();
+    hider.BeginSelfHiding();
+    Play(2);
+    EXPECT_FALSE(hider.handle.IsRunning());
+    hider.Owner().SetActive(true);
+    Play(5);
+    EXPECT_EQ(hider.steps, 1);
+    hider.Owner().DestroyNow();
+
     // By someone else.
     auto& ticker = Object::Create("Clock").Add<Ticker>();
     ticker.Begin();
