@@ -203,13 +203,13 @@ TEST_F(Yard, TapsAButtonAtItsPlace) {
 TEST_F(Yard, RefusesWhatAPlayerCouldNotTap) {
     harness.hitAt = PressableAt;
     const std::pair<const char*, const char*> cases[] = {
-        {"Basket", "There is no Basket to tap"},
+        {"Basket", "There is no Basket to press"},
         {"Refund", "Canvas/Shop/Refund is hidden"},
         {"Close", "Canvas/Hint/Close is faded out"},
         {"Far", "Canvas/Far is off the screen, at (1300, 1500)"},
         {"Covered", "Canvas/Covered is covered by Canvas/Cover"},
         {"Hero", "Hero is not an interface element"},
-        {"Bu", "There is no Bu to tap"},
+        {"Bu", "There is no Bu to press"},
     };
     for (const auto& [path, message] : cases) {
         try {

@@ -182,7 +182,7 @@ bool Harness::Visible(const std::string& path) const {
 
 Object& Harness::Reachable(const std::string& path) const {
     Object* found = Find(path);
-    if (!found) throw HarnessError("There is no " + path + " to tap");
+    if (!found) throw HarnessError("There is no " + path + " to press");
     if (!found->IsActive()) throw HarnessError(found->Path() + " is hidden");
     if (Opacity(*found) <= 0) throw HarnessError(found->Path() + " is faded out");
     if (!found->Rectangle()) throw HarnessError(found->Path() + " is not an interface element");
