@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int minimisedWait = 250;  // milliseconds between looks at a minimised window
+// Between looks at a minimised window. Waiting on the system's events instead polls them busily with some
+// drivers.
+constexpr std::chrono::milliseconds minimisedWait{100};
 
 }  // namespace
 
@@ -25,7 +27,7 @@ bool FrameLoop::Turn() {
     if (frame.quitRequested) return false;
     Tell(frame);
     if (paused) {
-        window.WaitForEvents(minimisedWait);
+        std::this_thread::sleep_for(minimisedWait);
         return true;
     }
 

@@ -10,7 +10,7 @@ class GameWindow;
 
 // Runs the game in its window until the player closes it: each frame the input, one step of the game,
 // drawing and presenting, at the frame rate that the game asks for. A minimised game neither steps nor
-// draws: it sleeps until the system wakes it.
+// draws: it sleeps, and looks at the window ten times a second.
 class FrameLoop {
 public:
     // What the loop drives. Every call is optional.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include "Platform/Devices.h"
+#include "Platform/FatalError.h"
 
 namespace {
 
@@ -23,6 +25,11 @@ float Axis(bool negative, bool positive) {
 
 GameWindow::GameWindow(Devices& devices, const char* driver) : devices(devices) {
     StartVideo(driver);
+    // Left to itself, SDL falls back on drivers that show nothing, and the game would play unseen.
+    const std::string_view chosen = SDL_GetCurrentVideoDriver();
+    if (!driver && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (chosen == "offscreen" || chosen == "dummy")) {
+        throw FatalError("Cannot reach a display: there is no desktop to open the window on");
+    }
     SDL_Rect usable{0, 0, 540, 960};
     SDL_GetDisplayUsableBounds(0, &usable);
     const int height = std::max(1, static_cast<int>(std::lround(usable.h * heightOfDisplay)));
@@ -49,8 +56,6 @@ InputFrame GameWindow::Poll() {
     frame.minimised = minimised;
     return frame;
 }
-
-void GameWindow::WaitForEvents(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 void GameWindow::Clear(float red, float green, float blue) {
     int width = 0;

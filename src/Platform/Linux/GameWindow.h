@@ -20,8 +20,6 @@ public:
 
     // Everything since the previous call.
     InputFrame Poll();
-    // Sleeps until an event arrives, at most that long.
-    void WaitForEvents(int milliseconds);
     // Fills the whole drawable area with one colour; channels 0..1.
     void Clear(float red, float green, float blue);
     // Shows what was drawn.
