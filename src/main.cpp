@@ -8,6 +8,7 @@
 #include "Platform/FatalError.h"
 #include "Platform/Linux/FrameLoop.h"
 #include "Platform/Linux/GameWindow.h"
+#include "Platform/Linux/MixerAudio.h"
 #include "Platform/Linux/RealDevices.h"
 
 namespace {
@@ -34,7 +35,8 @@ void Play() {
                  world.TellAll([focused](Component& component) { component.OnApplicationFocus(focused); });
              },
          .pause =
-             [&world](bool paused) {
+             [&world, &devices](bool paused) {
+                 devices.Sounds().SetPaused(paused);
                  world.TellAll([paused](Component& component) { component.OnApplicationPause(paused); });
              }});
     loop.Run();

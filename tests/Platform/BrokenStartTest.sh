@@ -2,7 +2,7 @@
 # Starts copies of the game beside broken data, and once without a display: each must say what is wrong in
 # one line that names it, and exit with a failure. Usage: BrokenStartTest.sh PROGRAM
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 data="$(dirname "$program")/data"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

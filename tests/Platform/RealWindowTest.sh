@@ -2,7 +2,7 @@
 # Starts the game in a real window on a virtual display, clicks, drags and types in it, looks at what it
 # drew, and asks it to close as the desktop does at logout. Usage: RealWindowTest.sh PROGRAM
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 scratch=$(mktemp -d)
 pids=()
 cleanup() {
@@ -23,8 +23,11 @@ for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || fail "the virtual display did not start"
 export DISPLAY=":$(head -n1 "$scratch/display")"
 
-# A home of its own, so that nothing of the user's is read or written.
+# A home of its own, so that nothing of the user's is read or written, and a working folder far from the
+# program's.
 mkdir -p "$scratch/home"
+touch "$scratch/started"
+cd "$scratch"
 HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" "$program" 2>"$scratch/stderr" &
 game=$!
 pids+=($game)
@@ -61,4 +64,5 @@ wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the game exited with $status"
 [ ! -s "$scratch/stderr" ] || fail "the game wrote to its error stream"
 [ -f "$scratch/home/data/goldmaster/installation" ] || fail "the game kept nothing in its data folder"
+[ -z "$(find "$(dirname "$program")/data" -newer "$scratch/started")" ] || fail "the game wrote beside itself"
 echo "The game drew ${width}x$height and closed cleanly"

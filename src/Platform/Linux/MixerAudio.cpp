@@ -61,6 +61,17 @@ bool MixerAudio::IsPlaying(int voice) const {
     return ChannelOf(voice) >= 0;
 }
 
+void MixerAudio::SetPaused(bool paused) {
+    if (!open) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 int MixerAudio::Play(const Playback& playback) {
     if (!open) return ++lastVoice;
     return playback.streamed ? PlayMusic(playback) : PlayEffect(playback);

@@ -22,8 +22,10 @@ public:
 
     // Whether a sound card plays what the game plays.
     bool Audible() const { return audible; }
-    // Whether the voice is still sounding.
+    // Whether the voice is still sounding, or would be if it was not paused.
     bool IsPlaying(int voice) const;
+    // Holds every voice where it is, as while the game is away, and lets them go on.
+    void SetPaused(bool paused);
 
     int Play(const Playback& playback) override;
     void SetVolume(int voice, float volume) override;

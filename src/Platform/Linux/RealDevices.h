@@ -20,6 +20,8 @@ public:
     RealDevices(std::string assetFolder, std::string persistentFolder, const char* soundDriver = nullptr);
     ~RealDevices();
 
+    MixerAudio& Sounds() { return *sounds; }
+
 private:
     std::unique_ptr<CurlTransport> web;
     std::unique_ptr<MixerAudio> sounds;

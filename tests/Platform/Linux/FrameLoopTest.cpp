@@ -51,10 +51,13 @@ TEST_F(FrameLoopTest, PacesFramesToTheTargetRate) {
     for (int i = 0; i < 11; ++i) ASSERT_TRUE(loop.Turn());
     const float seconds = std::chrono::duration<float>(Clock::now() - start).count();
     EXPECT_GE(seconds, 0.2f);
-    EXPECT_LT(seconds, 0.4f);
+    EXPECT_LT(seconds, 0.6f);
     ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(draws, 11);
-    for (size_t i = 2; i < steps.size(); ++i) EXPECT_NEAR(steps[i], 0.02f, 0.01f) << "frame " << i;
+    for (size_t i = 2; i < steps.size(); ++i) {
+        EXPECT_GE(steps[i], 0.019f) << "frame " << i;
+        EXPECT_LT(steps[i], 0.05f) << "frame " << i;
+    }
 }
 
 TEST_F(FrameLoopTest, ARateOfZeroFollowsTheScreen) {

@@ -55,6 +55,16 @@ TEST_F(MixerAudioTest, AnEffectEndsByItselfAndItsVoiceIsThenIgnored) {
     EXPECT_TRUE(audio.IsPlaying(again));
 }
 
+TEST_F(MixerAudioTest, APausedVoiceWaitsWhereItIs) {
+    const int click = audio.Play({.clip = "click"});
+    audio.SetPaused(true);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(audio.IsPlaying(click));
+    audio.SetPaused(false);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_FALSE(audio.IsPlaying(click));
+}
+
 TEST_F(MixerAudioTest, MakesMoreChannelsWhenEveryOneIsBusy) {
     std::vector<int> voices;
     for (int i = 0; i < 40; ++i) voices.push_back(audio.Play({.clip = "typing", .loop = true}));
