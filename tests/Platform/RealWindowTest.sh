@@ -66,3 +66,11 @@ wait "$game" || status=$?
 [ -f "$scratch/home/data/goldmaster/installation" ] || fail "the game kept nothing in its data folder"
 [ -z "$(find "$(dirname "$program")/data" -newer "$scratch/started")" ] || fail "the game wrote beside itself"
 echo "The game drew ${width}x$height and closed cleanly"
+
+# A driver that offers less than OpenGL ES 3.0 ends the game with one line that says so.
+status=0
+HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" MESA_GLES_VERSION_OVERRIDE=2.0 timeout 20 "$program" \
+    2>"$scratch/stderr" || status=$?
+[ "$status" -ne 0 ] && [ "$(wc -l <"$scratch/stderr")" -eq 1 ] && grep -q "OpenGL ES 3.0" "$scratch/stderr" ||
+    fail "with too old a GL the game exited with $status"
+echo "Without OpenGL ES 3.0 the game said: $(cat "$scratch/stderr")"
