@@ -47,8 +47,9 @@ InputFrame GameWindow::Poll() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) Take(event, frame);
     SDL_GL_GetDrawableSize(window, &frame.width, &frame.height);
-    const auto held = [this](SDL_Scancode first, SDL_Scancode second) {
-        return heldKeys.contains(first) || heldKeys.contains(second);
+    // While the player types, the letters are text and not steps.
+    const auto held = [this](SDL_Scancode arrow, SDL_Scancode letter) {
+        return heldKeys.contains(arrow) || (!textInput && heldKeys.contains(letter));
     };
     frame.keysX = Axis(held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A), held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D));
     frame.keysY = Axis(held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S), held(SDL_SCANCODE_UP, SDL_SCANCODE_W));

@@ -152,7 +152,12 @@ TEST_F(GameWindowTest, TakesTypedTextOnlyWhileTheGameAsksForIt) {
     typed.type = SDL_TEXTINPUT;
     SDL_strlcpy(typed.text.text, "Ёж", sizeof typed.text.text);
     Push(typed);
-    EXPECT_EQ(window.Poll().typedText, "Ёж");
+    Key(SDL_SCANCODE_W, true);
+    Key(SDL_SCANCODE_RIGHT, true);
+    const InputFrame typing = window.Poll();
+    EXPECT_EQ(typing.typedText, "Ёж");
+    EXPECT_EQ(typing.keysY, 0);  // the letter was typed
+    EXPECT_EQ(typing.keysX, 1);
 
     devices.textInput = false;
     window.Poll();
