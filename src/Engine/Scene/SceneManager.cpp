@@ -26,6 +26,8 @@ void RegisterScene(const std::string& name, std::function<void()> build) {
     registered[name] = std::move(build);
 }
 
+bool SceneRegistered(const std::string& name) { return registered.contains(name); }
+
 SceneManager& SceneManager::Current() { return World::Current().Scenes(); }
 
 void SceneManager::Load(const std::string& name, LoadMode mode) {

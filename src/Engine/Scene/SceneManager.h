@@ -9,6 +9,7 @@
 
 // A scene is a function that makes its objects with `Object::Create`.
 void RegisterScene(const std::string& name, std::function<void()> build);
+bool SceneRegistered(const std::string& name);
 
 enum class LoadMode { Single, Additive };
 

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Starts the game in a real window on a virtual display, clicks, drags and types in it, looks at what it
+# drew, and asks it to close as the desktop does at logout. Usage: RealWindowTest.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAILED: $*" >&2
+    [ -s "$scratch/stderr" ] && sed 's/^/  the game said: /' "$scratch/stderr" >&2
+    exit 1
+}
+
+# The virtual display picks a free number itself and writes it down once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || fail "the virtual display did not start"
+export DISPLAY=":$(head -n1 "$scratch/display")"
+
+# A home of its own, so that nothing of the user's is read or written, and a working folder far from the
+# program's.
+mkdir -p "$scratch/home"
+touch "$scratch/started"
+cd "$scratch"
+HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" "$program" 2>"$scratch/stderr" &
+game=$!
+pids+=($game)
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gold Master$' | head -n1) ||
+    fail "no window appeared"
+read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: \([0-9]*\)x\([0-9]*\).*/\1 \2/p')
+# Portrait, about 85% of the display's height.
+[ "$height" -gt "$width" ] && [ "$height" -ge 800 ] && [ "$height" -le 900 ] ||
+    fail "the window is ${width}x$height on a display 1024 high"
+
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 100 300 click 1
+xdotool mousemove --window "$window" 200 600 mousedown 1 mousemove --window "$window" 260 500 \
+    mousemove --window "$window" 300 400 mouseup 1
+xdotool key --delay 30 Right d w Up BackSpace Return
+xdotool keydown a sleep 0.3 keyup a
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the game ended while it was played"
+
+# Most of the window shows the sky, #9FD8F5. The dump's header says where its pixels start; each is four
+# bytes in the display's own order, here blue, green, red and a spare one.
+xwd -id "$window" -silent >"$scratch/window.xwd"
+field() { od -An -tu4 --endian=big -j $(($1 * 4)) -N4 "$scratch/window.xwd" | tr -d ' '; }
+start=$(($(field 0) + $(field 19) * 12))
+pixels=$(($(field 4) * $(field 5)))
+sky=$(od -An -v -tx1 -w4 -j "$start" "$scratch/window.xwd" | grep -c '^ f5 d8 9f') || true
+[ "$pixels" -gt 0 ] && [ $((sky * 10)) -ge $((pixels * 9)) ] || fail "only $sky of $pixels pixels show the sky"
+
+# The system's request to close, as at logout, is the same as closing the window.
+kill -TERM "$game"
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 0 ] || fail "the game exited with $status"
+[ ! -s "$scratch/stderr" ] || fail "the game wrote to its error stream"
+[ -f "$scratch/home/data/goldmaster/installation" ] || fail "the game kept nothing in its data folder"
+[ -z "$(find "$(dirname "$program")/data" -newer "$scratch/started")" ] || fail "the game wrote beside itself"
+echo "The game drew ${width}x$height and closed cleanly"
+
+# A driver that offers less than OpenGL ES 3.0 ends the game with one line that says so.
+status=0
+HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" MESA_GLES_VERSION_OVERRIDE=2.0 timeout 20 "$program" \
+    2>"$scratch/stderr" || status=$?
+[ "$status" -ne 0 ] && [ "$(wc -l <"$scratch/stderr")" -eq 1 ] && grep -q "OpenGL ES 3.0" "$scratch/stderr" ||
+    fail "with too old a GL the game exited with $status"
+echo "Without OpenGL ES 3.0 the game said: $(cat "$scratch/stderr")"
