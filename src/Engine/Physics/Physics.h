@@ -37,6 +37,8 @@ public:
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, uint32_t layerMask = allLayers,
                                          bool hitTriggers = false);
 
+    // Brings every collider to its object's current pose now; steps and queries do it themselves.
+    void Place();
     // Every collider in the world, in the order they were switched on.
     std::vector<Collider*> Colliders() const;
     // Changes whenever a solid collider that obstructs navigation appears, goes, moves or changes shape.
@@ -57,8 +59,7 @@ private:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
-    // Brings every collider to its object's current pose; the moved ones wait for the next contact pass.
-    void Place();
+    // The moved ones wait for the next contact pass.
     void Place(Collider& collider);
     static bool Obstructs(const Collider& collider);
 
