@@ -18,7 +18,7 @@ public:
         float agentRadius = 0.3f;   // units kept from obstacles and the floor's edge
         float agentHeight = 1.8f;   // units of clearance needed below obstacles
         float maxClimb = 0.2f;      // obstacles lower than this are stepped over, in units
-        float cellSize = 0.1f;      // the grid of the bake, in units; finer is slower
+        float cellSize = 0.15f;     // the grid of the bake, in units; finer is slower
         float cellHeight = 0.05f;   // in units
         float searchReach = 2;      // how far from a goal the walkable floor is looked for, in units
         float rebakeDelay = 0.25f;  // seconds of game time at least between two bakes after changes
