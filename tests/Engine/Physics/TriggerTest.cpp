@@ -1,6 +1,8 @@
 #include <functional>
 
+#include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/SphereCollider.h"
 
 namespace {
 
@@ -120,6 +122,19 @@ TEST_F(TriggerTest, CollidersFollowTheScaleAndPoseOfTheirObject) {
     EXPECT_EQ(physics().Raycast({10, 2, -5}, {0, 0, 1})->collider, &box);
     parent.SetActive(false);
     EXPECT_FALSE(physics().Raycast({10, 2, -5}, {0, 0, 1}));
+
+    Object& ball = Object::Create("Ball");
+    ball.SetPosition({0, 1, 10});
+    ball.SetLocalScale(2);
+    ball.Add<SphereCollider>({.radius = 0.5f});
+    EXPECT_NEAR(physics().Raycast({0, 1, 5}, {0, 0, 1})->distance, 4, 1e-3f);
+    Object& post = Object::Create("Post");
+    post.SetPosition({5, 0, 0});
+    post.Add<CapsuleCollider>({.center = {0, 1, 0}, .radius = 0.25f, .height = 2});
+    EXPECT_NEAR(physics().Raycast({5, 3, 0}, {0, -1, 0})->distance, 1, 1e-3f);
+    EXPECT_NEAR(physics().Raycast({4, 1, 0}, {1, 0, 0})->distance, 0.75f, 0.01f);
+    post.SetLocalScale({1, 2, 1});
+    EXPECT_NEAR(physics().Raycast({5, 6, 0}, {0, -1, 0})->distance, 2, 1e-3f);
 }
 
 }  // namespace
