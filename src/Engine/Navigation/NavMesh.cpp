@@ -85,6 +85,19 @@ std::optional<Obstacle> ObstacleOf(const Collider& collider) {
     return obstacle;
 }
 
+// Each obstacle as its number of corners, the corners, its bottom and its top, in the order of the colliders.
+std::vector<float> Outlines(Physics& physics) {
+    std::vector<float> outlines;
+    for (Collider* collider : physics.Colliders()) {
+        const std::optional<Obstacle> obstacle = ObstacleOf(*collider);
+        if (!obstacle) continue;
+        outlines.push_back(static_cast<float>(obstacle->outline.size()));
+        for (const Vec2 point : obstacle->outline) outlines.insert(outlines.end(), {point.x, point.y});
+        outlines.insert(outlines.end(), {obstacle->bottom, obstacle->top});
+    }
+    return outlines;
+}
+
 }  // namespace
 
 struct NavMesh::Detour {
@@ -114,8 +127,9 @@ void NavMesh::Bake() {
 void NavMesh::BakeMesh() {
     Physics& physics = World::Current().Get<Physics>();
     physics.Place();
-    bakedObstacles = physics.ObstacleVersion();
-    floorsChanged = false;
+    seenObstacles = physics.ObstacleVersion();
+    bakedOutlines = Outlines(physics);
+    floorsChanged = obstaclesChanged = false;
     lastBake = Time::Now();
     ++bakes;
     detour.reset();
@@ -183,13 +197,16 @@ void NavMesh::BakeMesh() {
         return;
 
     // Obstacles take the floor below them, and as far below as a walker's height.
-    for (Collider* collider : physics.Colliders()) {
-        const std::optional<Obstacle> obstacle = ObstacleOf(*collider);
-        if (!obstacle || obstacle->top <= min.y + settings.maxClimb) continue;
+    for (size_t at = 0; at < bakedOutlines.size();) {
+        const int count = static_cast<int>(bakedOutlines[at++]);
         std::vector<float> outline;
-        for (const Vec2 point : obstacle->outline) outline.insert(outline.end(), {point.x, 0, point.y});
-        rcMarkConvexPolyArea(&context, outline.data(), static_cast<int>(obstacle->outline.size()),
-                             obstacle->bottom - settings.agentHeight, obstacle->top, RC_NULL_AREA, *compact);
+        for (int i = 0; i < count; ++i, at += 2)
+            outline.insert(outline.end(), {bakedOutlines[at], 0, bakedOutlines[at + 1]});
+        const float bottom = bakedOutlines[at++];
+        const float top = bakedOutlines[at++];
+        if (top <= min.y + settings.maxClimb) continue;
+        rcMarkConvexPolyArea(&context, outline.data(), count, bottom - settings.agentHeight, top,
+                             RC_NULL_AREA, *compact);
     }
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact)) return;
     if (!rcBuildDistanceField(&context, *compact)) return;
@@ -256,9 +273,12 @@ std::optional<Vec3> NavMesh::NearestPoint(Vec3 point) const {
 std::optional<std::vector<Vec3>> NavMesh::FindPath(Vec3 from, Vec3 to, bool* partial) const {
     if (!detour) return std::nullopt;
     const float reach[3] = {settings.searchReach, settings.agentHeight, settings.searchReach};
+    // A walker usually stands on the floor already, and a small search is quicker.
+    const float near[3] = {settings.agentRadius, settings.agentHeight, settings.agentRadius};
     dtPolyRef start = 0, end = 0;
     Vec3 startPoint, endPoint;
-    detour->query->findNearestPoly(&from.x, reach, &detour->filter, &start, &startPoint.x);
+    detour->query->findNearestPoly(&from.x, near, &detour->filter, &start, &startPoint.x);
+    if (!start) detour->query->findNearestPoly(&from.x, reach, &detour->filter, &start, &startPoint.x);
     detour->query->findNearestPoly(&to.x, reach, &detour->filter, &end, &endPoint.x);
     if (!start || !end) return std::nullopt;
     dtPolyRef polygons[maxPathPolygons];
@@ -280,7 +300,14 @@ std::optional<std::vector<Vec3>> NavMesh::FindPath(Vec3 from, Vec3 to, bool* par
 }
 
 void NavMesh::Update() {
-    const bool changed = floorsChanged || World::Current().Get<Physics>().ObstacleVersion() != bakedObstacles;
+    // Colliders that do not obstruct change often, so a bake follows only a change of the outlines.
+    Physics& physics = World::Current().Get<Physics>();
+    if (physics.ObstacleVersion() != seenObstacles) {
+        physics.Place();
+        seenObstacles = physics.ObstacleVersion();
+        if (Outlines(physics) != bakedOutlines) obstaclesChanged = true;
+    }
+    const bool changed = floorsChanged || obstaclesChanged;
     if (changed && (bakes == 0 || Time::Now() - lastBake >= settings.rebakeDelay)) Bake();
     const float seconds = Time::Delta();
     for (size_t i = 0; i < agents.size(); ++i) agents[i]->Advance(seconds);

@@ -54,8 +54,10 @@ private:
 
     std::unique_ptr<Detour> detour;
     std::vector<NavAgent*> agents;  // in the order they were switched on
-    unsigned bakedObstacles = 0;
+    unsigned seenObstacles = 0;
+    std::vector<float> bakedOutlines;  // as `Outlines` gives them
     bool floorsChanged = true;
+    bool obstaclesChanged = false;
     double lastBake = -1e9;
     int bakes = 0;
 };

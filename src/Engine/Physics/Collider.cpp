@@ -23,7 +23,9 @@ Collider::Collider(Vec3 center, bool isTrigger, bool obstructsNavigation)
 Collider::~Collider() = default;
 
 Bounds Collider::WorldBounds() const {
-    if (!body || !shape) return {};
+    if (!placed) return {};
+    // Only this collider is brought up to date, since carried stacks ask for their bounds every frame.
+    World::Current().Get<Physics>().Place(const_cast<Collider&>(*this));
     btVector3 min, max;
     shape->getAabb(body->getWorldTransform(), min, max);
     return {Vec3(min.x(), min.y(), min.z()), Vec3(max.x(), max.y(), max.z())};

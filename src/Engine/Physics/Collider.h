@@ -23,7 +23,7 @@ public:
     // or move, such as carried items: every change of an obstacle schedules a new navigation mesh.
     bool obstructsNavigation = true;
 
-    // The box round the shape in the world, as it was placed at the last physics step or query.
+    // The box round the shape in the world; empty while the collider is off.
     Bounds WorldBounds() const;
     Vec3 WorldCenter() const { return Owner().ToWorld(center); }
 

@@ -4,6 +4,7 @@
 #include "Engine/Navigation/NavFloor.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/World.h"
 #include "devices/TestDevices.h"
 
@@ -157,6 +158,34 @@ TEST_F(NavAgentTest, RemovingAWallOpensTheWayAfterARebake) {
     EXPECT_GT(world.Get<NavMesh>().BakeCount(), bakes);
     EXPECT_FALSE(agent.IsPathPartial());
     EXPECT_LT(glm::length(agent.Owner().Position() - Vec3(0, 0, 5)), 0.05f);
+}
+
+TEST_F(NavAgentTest, OnlyObstaclesThatChangeTheFloorCauseABake) {
+    world.Step(0.02f);
+    NavMesh& mesh = world.Get<NavMesh>();
+    const auto bakesAfter = [&](float seconds) {
+        const int before = mesh.BakeCount();
+        for (float played = 0; played < seconds; played += 0.05f) world.Step(0.05f);
+        return mesh.BakeCount() - before;
+    };
+    // A walker with a body and a load, spawned and walking.
+    NavAgent& agent = Walker("Courier", {-5, 0, 0});
+    agent.Owner().Add<BoxCollider>({.center = {0, 0.9f, 0}, .size = {0.5f, 1.8f, 0.5f}});
+    agent.Owner().AddChild("Box", {0, 1, 0.4f}).Add<BoxCollider>({.size = {0.3f, 0.3f, 0.3f}});
+    agent.SetDestination({5, 0, 0});
+    EXPECT_EQ(bakesAfter(1), 0);
+    Object& lamp = Object::Create("Lamp");
+    lamp.SetPosition({0, 0.5f, 5});
+    lamp.Add<BoxCollider>({.size = {0.4f, 1, 0.4f}, .obstructsNavigation = false});
+    EXPECT_EQ(bakesAfter(1), 0);
+    // A new desk does, once, however many frames it stands.
+    Furniture("Desk", {0, 0, -5}, {2, 0.75f, 1});
+    EXPECT_EQ(bakesAfter(1), 1);
+    FindByName("Desk")->SetPosition({0, 0.375f, 5});
+    EXPECT_EQ(bakesAfter(1), 1);
+    // The floor under the desk's new place is taken, up to a walker's radius round it.
+    EXPECT_GT(glm::length(mesh.NearestPoint({0, 0, 5}).value() - Vec3(0, 0, 5)), 0.75f);
+    EXPECT_LT(glm::length(mesh.NearestPoint({0, 0, -5}).value() - Vec3(0, 0, -5)), 0.01f);
 }
 
 TEST_F(NavAgentTest, AStoppedOrDisabledAgentStaysWhereItIs) {

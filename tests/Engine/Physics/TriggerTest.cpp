@@ -113,7 +113,6 @@ TEST_F(TriggerTest, CollidersFollowTheScaleAndPoseOfTheirObject) {
     BoxCollider& box = shelf.Add<BoxCollider>({.center = {0, 0, 1}, .size = {1, 1, 1}});
     parent.SetPosition({10, 0, 0});
     parent.SetLocalScale(2);
-    world.Step(0.1f);
     const Bounds bounds = box.WorldBounds();
     EXPECT_NEAR(bounds.min.x, 9, 1e-4f);
     EXPECT_NEAR(bounds.max.x, 11, 1e-4f);
