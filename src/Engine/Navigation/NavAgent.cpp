@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Engine/Navigation/NavMesh.h"
-#include "Engine/Physics/Collider.h"
 #include "Engine/Scene/World.h"
 
 namespace {
@@ -23,11 +22,6 @@ NavAgent::NavAgent(const Options& options)
       stoppingDistance(options.stoppingDistance),
       autoBraking(options.autoBraking),
       updateRotation(options.updateRotation) {}
-
-void NavAgent::OnCreate() {
-    // A walker and what it carries move all the time; they are no obstacles to walkers.
-    for (Collider* collider : Owner().GetAllInChildren<Collider>()) collider->obstructsNavigation = false;
-}
 
 void NavAgent::OnEnable() {
     Mesh().agents.push_back(this);

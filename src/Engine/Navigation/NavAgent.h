@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "Engine/Physics/Carrier.h"
 #include "Engine/Scene/Component.h"
 
 // Walks its object over the navigation mesh to a destination, round the furniture and turning towards where
 // it goes. Walkers do not block one another, so each one always reaches its goal. A disabled agent keeps its
 // place and forgets its path.
-class NavAgent : public Component {
+class NavAgent : public Component, public Carrier {
 public:
     struct Options {
         float speed = 3.5f;          // units per second at full pace
@@ -53,7 +54,6 @@ public:
 private:
     friend class NavMesh;
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     // Plans from the current place to `wanted`; the mesh must exist.

@@ -11,7 +11,6 @@
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Navigation/NavFloor.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Time.h"
@@ -52,14 +51,8 @@ struct Obstacle {
 
 // What a solid collider takes from the floor: a box its own outline, any other shape its bounds.
 std::optional<Obstacle> ObstacleOf(const Collider& collider) {
-    if (collider.isTrigger || !collider.obstructsNavigation ||
-        dynamic_cast<const CharacterMover*>(&collider)) {
-        return std::nullopt;
-    }
     const Object& object = collider.Owner();
-    if (object.Get<NavFloor>() || object.GetInParents<CharacterMover>() || object.GetInParents<NavAgent>()) {
-        return std::nullopt;
-    }
+    if (!Physics::Obstructs(collider) || object.Get<NavFloor>()) return std::nullopt;
     Obstacle obstacle{{}, 1e30f, -1e30f};
     std::vector<Vec2> corners;
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider)) {

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Physics/Carrier.h"
 #include "Engine/Physics/Collider.h"
 
 // Walks a standing capsule through the scene: each move slides along the walls and furniture that it meets,
 // never enters a solid collider and never passes through one however long the frame. It stands on solid
 // colliders, so the floor needs one. The volumes that it passes through report enter and exit even when a
 // single move carries it through.
-class CharacterMover : public Collider {
+class CharacterMover : public Collider, public Carrier {
 public:
     struct Options {
         Vec3 center{0, 0.9f, 0};

@@ -19,8 +19,9 @@ public:
 
     Vec3 center{0};  // in the object's space
     bool isTrigger = false;
-    // Solid colliders keep walkers off the floor below them. Set it false on small things that come and go
-    // or move, such as carried items: every change of an obstacle schedules a new navigation mesh.
+    // Solid colliders keep walkers off the floor below them, unless a carrier (a character mover or a
+    // walker) takes them about. Set it false on small things that come and go or fly about, such as items:
+    // every change of an obstacle costs a new navigation mesh.
     bool obstructsNavigation = true;
 
     // The box round the shape in the world; empty while the collider is off.

@@ -5,6 +5,7 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "Engine/Physics/Carrier.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/World.h"
@@ -82,8 +83,7 @@ Physics::~Physics() {
 std::vector<Collider*> Physics::Colliders() const { return colliders; }
 
 bool Physics::Obstructs(const Collider& collider) {
-    return !collider.isTrigger && collider.obstructsNavigation &&
-           !dynamic_cast<const CharacterMover*>(&collider);
+    return !collider.isTrigger && collider.obstructsNavigation && !collider.Owner().GetInParents<Carrier>();
 }
 
 void Physics::Add(Collider& collider) {

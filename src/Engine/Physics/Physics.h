@@ -43,6 +43,8 @@ public:
     std::vector<Collider*> Colliders() const;
     // Changes whenever a solid collider that obstructs navigation appears, goes, moves or changes shape.
     unsigned ObstacleVersion() const { return obstacleVersion; }
+    // Solid, meant to obstruct and not carried about.
+    static bool Obstructs(const Collider& collider);
 
     void Update() override;
 
@@ -61,7 +63,6 @@ private:
     void Remove(Collider& collider);
     // The moved ones wait for the next contact pass.
     void Place(Collider& collider);
-    static bool Obstructs(const Collider& collider);
 
     // The first solid collider in the way of the mover's capsule from one centre to another.
     std::optional<PhysicsHit> Sweep(const CharacterMover& mover, Vec3 from, Vec3 to);
