@@ -127,11 +127,11 @@ void Physics::Place() {
 void Physics::Place(Collider& collider) {
     const Object& object = collider.Owner();
     const unsigned version = object.PoseVersion();
-    const Vec3 scale = glm::abs(object.Scale());
     const std::array<float, 3> dimensions = collider.Dimensions();
+    if (collider.placed && version == collider.poseVersion && dimensions == collider.shapeDimensions) return;
+    const Vec3 scale = glm::abs(object.Scale());
     const bool reshape =
         !collider.shape || scale != collider.shapeScale || dimensions != collider.shapeDimensions;
-    if (!reshape && collider.placed && version == collider.poseVersion) return;
     if (reshape) {
         collider.shape = collider.MakeShape(scale);
         collider.shapeScale = scale;
