@@ -10,7 +10,7 @@ class SunLight : public Component {
 public:
     Color color = Rgb(0xFFF0DC);
     float intensity = 1.0f;             // 1 lights a face that looks into the sun to about its own colour
-    float shadowStrength = 0.6f;        // 0 casts no shadows, 1 takes all of the sun away inside one
-    Color skyColor = Rgb(0xA9BCE0);     // lights faces that look up
-    Color groundColor = Rgb(0xB49E86);  // lights faces that look down
+    float shadowStrength = 0.75f;       // 0 casts no shadows, 1 takes all of the sun away inside one
+    Color skyColor = Rgb(0x93A6CC);     // lights faces that look up
+    Color groundColor = Rgb(0x9C8874);  // lights faces that look down
 };

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int shadowMapSize = 2048;  // texels along each side
+constexpr int shadowMapSize = 1024;  // texels along each side
 constexpr int wantedSamples = 4;
 constexpr float shadowReach = 40;        // units from the camera beyond which nothing casts or takes shadows
 constexpr float shadowSoftness = 0.07f;  // units across the blur at the edge of a shadow
@@ -50,7 +50,8 @@ void main() {
     vec3 n = normalize(normalMatrix * normal);
     worldNormal = n;
     vec4 c = color * tint;
-    linearColor = vec4(pow(c.rgb, vec3(2.2)), c.a);
+    // Squaring is near enough to the true curve, and cheap.
+    linearColor = vec4(c.rgb * c.rgb, c.a);
     // Pushing the lookup out along the normal, more where the sun grazes, keeps a surface from shadowing
     // itself without lifting shadows off their casters.
     float grazing = 1.0 - clamp(dot(n, toSun), 0.0, 1.0);
@@ -72,32 +73,37 @@ in vec3 worldNormal;
 in vec4 linearColor;
 in vec3 shadowPosition;
 out vec4 fragment;
-const vec2 taps[12] = vec2[](
-    vec2(-0.326, -0.406), vec2(-0.840, -0.074), vec2(-0.696, 0.457), vec2(-0.203, 0.621),
-    vec2(0.962, -0.195), vec2(0.473, -0.480), vec2(0.519, 0.767), vec2(0.185, -0.893),
-    vec2(0.507, 0.064), vec2(0.896, 0.412), vec2(-0.322, -0.933), vec2(-0.792, -0.598));
+// Two rings of four, turned against each other; each tap already blends four texels.
+const vec2 taps[8] = vec2[](
+    vec2(0.370, 0.153), vec2(-0.153, 0.370), vec2(-0.370, -0.153), vec2(0.153, -0.370),
+    vec2(0.364, 0.878), vec2(-0.878, 0.364), vec2(-0.364, -0.878), vec2(0.878, -0.364));
 float Sunlit() {
     if (any(lessThan(shadowPosition, vec3(0.0))) || any(greaterThan(shadowPosition, vec3(1.0)))) return 1.0;
     float sum = 0.0;
-    for (int i = 0; i < 12; ++i) sum += texture(shadowMap, vec3(shadowPosition.xy + taps[i] * shadowBlur, shadowPosition.z));
-    return sum / 12.0;
+    for (int i = 0; i < 8; ++i) sum += texture(shadowMap, vec3(shadowPosition.xy + taps[i] * shadowBlur, shadowPosition.z));
+    return sum / 8.0;
 }
 void main() {
     vec3 c = linearColor.rgb;
-    if (flags.x < 0.5) {
-        vec3 n = normalize(worldNormal);
-        float facing = dot(n, toSun);
-        // Wrapping the sun a little round the sides keeps the chunky shapes soft.
-        float sun = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
-        if (flags.y > 0.5) {
-            // Faces turned away are dark already; the map would only add a hard line there.
-            float shade = mix(1.0, Sunlit(), smoothstep(-0.05, 0.2, facing));
-            sun *= 1.0 - shadowStrength * (1.0 - shade);
-        }
-        vec3 ambient = mix(groundColor, skyColor, n.y * 0.5 + 0.5);
-        c *= ambient + sunColor * sun;
+    if (flags.x > 0.5) {
+        fragment = vec4(sqrt(c), linearColor.a);
+        return;
     }
-    fragment = vec4(pow(clamp(c, 0.0, 1.0), vec3(1.0 / 2.2)), linearColor.a);
+    vec3 n = normalize(worldNormal);
+    float facing = dot(n, toSun);
+    // Wrapping the sun a little round the sides keeps the chunky shapes soft.
+    float sun = clamp((facing + 0.4) / 1.4, 0.0, 1.0);
+    // Faces turned away are dark already; the map would only add a hard line there.
+    if (flags.y > 0.5 && facing > -0.05) {
+        float shade = mix(1.0, Sunlit(), smoothstep(-0.05, 0.2, facing));
+        sun *= 1.0 - shadowStrength * (1.0 - shade);
+    }
+    vec3 ambient = mix(groundColor, skyColor, n.y * 0.5 + 0.5);
+    c *= ambient + sunColor * sun;
+    // Above 0.8 light rolls off towards white instead of clipping, so bright walls keep their shading.
+    vec3 over = max(c - 0.8, 0.0);
+    c = min(c, 0.8) + over / (1.0 + over * 5.0);
+    fragment = vec4(sqrt(c), linearColor.a);
 }
 )";
 
@@ -146,7 +152,8 @@ struct ParticleVertex {
     Color color;
 };
 
-Vec3 Linear(Color color) { return glm::pow(Vec3(color.r, color.g, color.b), Vec3(2.2f)); }
+// The same curve as the shaders use.
+Vec3 Linear(Color color) { return Vec3(color.r, color.g, color.b) * Vec3(color.r, color.g, color.b); }
 
 // One mesh to draw, moving or merged.
 struct DrawItem {
@@ -322,7 +329,7 @@ void WorldRenderer::Gl::DrawMesh(const DrawItem& item, bool forShadow) {
     glBindVertexArray(item.buffers->vertexArray);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats.drawCalls;
-    stats.triangles += item.buffers->indexCount / 3;
+    (forShadow ? stats.shadowTriangles : stats.triangles) += item.buffers->indexCount / 3;
 }
 
 WorldRenderer::WorldRenderer() : gl(std::make_unique<Gl>()) {}
@@ -350,7 +357,7 @@ void WorldRenderer::Draw() {
     // The sun and the sky.
     SunLight fallback;
     const SunLight* sun = &fallback;
-    Vec3 toSun = Normalized(Vec3(-0.45f, 1.1f, -0.75f));
+    Vec3 toSun = Normalized(Vec3(-0.55f, 1, -0.6f));
     for (SunLight* found : FindAll<SunLight>()) {
         if (!found->IsEnabled()) continue;
         sun = found;
@@ -441,7 +448,8 @@ void WorldRenderer::Draw() {
     glUniformMatrix4fv(g.at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(g.at.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     glUniform3fv(g.at.toSun, 1, glm::value_ptr(toSun));
-    glUniform1f(g.at.normalOffset, texel * 1.5f);
+    // Wide enough for the blur too, or the taps far out would meet the surface's own depth.
+    glUniform1f(g.at.normalOffset, std::max(texel * 1.5f, shadowSoftness * 0.6f));
     glUniform3fv(g.at.sunColor, 1, glm::value_ptr(sunColor));
     glUniform3fv(g.at.skyColor, 1, glm::value_ptr(skyColor));
     glUniform3fv(g.at.groundColor, 1, glm::value_ptr(groundColor));
@@ -520,6 +528,8 @@ void WorldRenderer::Draw() {
         g.stats.triangles += static_cast<int>(puffs.size()) * 2;
         g.stats.particles = static_cast<int>(puffs.size());
     }
+
+    g.stats.meshBuffers = g.meshes.Count();
 
     // Into the default framebuffer, for the interface to draw over.
     glDepthMask(GL_TRUE);

@@ -12,11 +12,13 @@ class WorldRenderer {
 public:
     // What the last `Draw` did, to keep an eye on its cost.
     struct Stats {
-        int drawCalls = 0;  // in all passes
-        int triangles = 0;
-        int staticChunks = 0;  // merged meshes of still objects, seen or not
-        int culled = 0;        // meshes and chunks that the camera cannot see
+        int drawCalls = 0;        // in all passes
+        int triangles = 0;        // in the picture
+        int shadowTriangles = 0;  // in the shadow map
+        int staticChunks = 0;     // merged meshes of still objects, seen or not
+        int culled = 0;           // meshes and chunks that the camera cannot see
         int particles = 0;
+        int meshBuffers = 0;  // meshes with a copy on the graphics card
     };
 
     WorldRenderer();
