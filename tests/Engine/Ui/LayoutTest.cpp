@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Layouts, AColumnPlacesChildrenWithPaddingAndSpacing) {
     Object& list = Element(*canvas, "List", {100, 100}, {600, 1100});
-    list.Add<VerticalLayout>(
+    auto& layout = list.Add<VerticalLayout>(
         LayoutGroup::Options{.padding = {.left = 10, .right = 20, .top = 30, .bottom = 40},
                              .spacing = Vec2(15),
                              .childAlignment = Alignment::Upper});
@@ -39,6 +39,7 @@ TEST_F(Layouts, AColumnPlacesChildrenWithPaddingAndSpacing) {
     ExpectRect(a, {{245, 970}, {445, 1070}});
     ExpectRect(b, {{195, 905}, {495, 955}});
     ExpectRect(c, {{295, 810}, {395, 890}});
+    EXPECT_FALSE(layout.Refresh());  // nothing changed, so nothing to do
 
     hidden.SetActive(true);  // takes its place, and pushes the last one down
     Step();
