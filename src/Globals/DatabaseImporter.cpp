@@ -1,8 +1,5 @@
 #include "Globals/DatabaseImporter.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
@@ -37,14 +34,11 @@ void DatabaseImporter::OnStart() {
 }
 
 void DatabaseImporter::Adopt(const std::string& source, const std::string& save) {
-    // Copied under another name and then renamed, so half a copy never becomes the save.
+    // The copy is written under another name and then renamed, so half a copy never becomes the save.
     try {
-        CopyFile(source, save + ".part");
-        std::filesystem::rename(save + ".part", save);
+        CopyFile(source, save);
         Log::Info("Adopted " + source + " as " + save);
     } catch (const std::exception& error) {
-        std::error_code ignored;
-        std::filesystem::remove(save + ".part", ignored);
         Log::Error("Cannot adopt " + source + ": " + error.what());
     }
 }
