@@ -31,7 +31,7 @@ SqlValue TextValue(const std::string& text) { return text.empty() ? SqlValue() :
 // --- _db_info ---
 
 DataManager::_db_info DataManager::DBInfo::Get(const std::string& name) const {
-    if (!manager.sqlite) return {};
+    if (!manager.hasInfo) return {};
     const SqlRows found = manager.Sql().Query("SELECT * FROM _db_info WHERE name = ? LIMIT 1", {name});
     if (found.rows.empty()) return {};
     const auto& cells = found.rows.front();
@@ -73,8 +73,13 @@ void DataManager::OnCreate() {
 void DataManager::KeepHousekeeping() {
     // A database opened read-only cannot take the table; the shipped ones carry it from the bake, and
     // without it the stored version reads as 0.
-    if (sqlite->IsReadOnly()) return;
+    if (sqlite->IsReadOnly()) {
+        hasInfo = !sqlite->Query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '_db_info'")
+                       .rows.empty();
+        return;
+    }
     sqlite->Execute(createInfo);
+    hasInfo = true;
     sqlite->Transaction([this] {
         if (sqlite->Query("SELECT * FROM _db_info").rows.empty()) {
             sqlite->Execute("INSERT INTO _db_info (name, number, text) VALUES (?, ?, ?)",

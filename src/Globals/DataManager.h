@@ -205,6 +205,7 @@ private:
     void ResetDataTableCache(const RecordType& type);
 
     SqlConnection* sqlite = nullptr;
+    bool hasInfo = false;  // `_db_info` exists
     std::map<std::string, Table> tables;
     // By table name; "Variables" holds the variables read or written so far.
     std::map<std::string, Rows> cache;

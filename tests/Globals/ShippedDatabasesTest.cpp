@@ -75,6 +75,24 @@ TEST_F(ShippedDatabases, OpenFromAFolderThatNoOneMayWriteTo) {
     chmod(install.Path().c_str(), 0755);
 }
 
+TEST_F(ShippedDatabases, WithoutHousekeepingAShippedDatabaseStillReads) {
+    TemporaryFolder install;
+    {
+        SqlConnection made(install / "bare.db", SqlConnection::Access::ReadWrite);
+        made.Execute("CREATE TABLE Logos ( id INTEGER PRIMARY KEY, prefab TEXT )");
+        made.Execute("INSERT INTO Logos VALUES (1, 'Logo')");
+    }
+    chmod(install.Path().c_str(), 0555);
+    devices.assetFolder = install.Path();
+
+    DataManager& manager = Start([](DataManager& dictionary) { dictionary.dataTypesNamespace = "DictTypes"; },
+                                 SqlAccess::Place::Shipped, "bare.db");
+    EXPECT_EQ(manager.Info().Get("db_version").number, 0);
+    EXPECT_EQ(manager.GetRowData<DictTypes::Logos>(1)->prefab, "Logo");
+    world.reset();
+    chmod(install.Path().c_str(), 0755);
+}
+
 TEST_F(ShippedDatabases, ABrokenOrHeldSaveStopsTheGameWithItsName) {
     const std::string save = devices.folder / "metrics.bytes";
     const auto startMetrics = [&] {
