@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "Globals/SqlAccess.h"
 #include "Globals/Utils/Utils.h"
 #include "Platform/Sql/SqlConnection.h"
@@ -145,29 +147,27 @@ void DataManager::Migrate() {
             classNames.insert(name);
             // Left by an interrupted migration of an earlier version, it holds the rows that the table lost.
             const std::string leftOver = "Old_" + name;
-            std::vector<std::string> sources;
-            if (tables.contains(name)) {
+            // Each source with the columns that the detection found in it.
+            std::vector<std::pair<std::string, const Table*>> sources;
+            if (const auto held = tables.find(name); held != tables.end()) {
+                sources.emplace_back("Moved_" + name, &held->second);
                 sqlite->Execute("ALTER TABLE " + QuoteName(name) + " RENAME TO " +
-                                QuoteName("Moved_" + name));
-                sources.push_back("Moved_" + name);
+                                QuoteName(sources.back().first));
             }
-            if (tables.contains(leftOver)) sources.push_back(leftOver);
+            if (const auto left = tables.find(leftOver); left != tables.end())
+                sources.emplace_back(leftOver, &left->second);
             CreateTable(name, types);
-            for (const std::string& source : sources) {
-                const auto& oldColumns =
-                    tables.contains(source) ? tables[source].columns : tables[name].columns;
+            for (const auto& [source, old] : sources) {
                 std::vector<std::string> shared;
-                for (const Column& column : oldColumns) {
+                for (const Column& column : old->columns) {
                     if (type->FieldNamed(column.name)) shared.push_back(QuoteName(column.name));
                 }
                 if (!shared.empty()) {
-                    std::string list = shared.front();
-                    for (size_t i = 1; i < shared.size(); ++i) list += ", " + shared[i];
+                    const std::string list = fmt::format("{}", fmt::join(shared, ", "));
                     // The table's own rows win over those left over.
-                    sqlite->Execute(
-                        std::string(source == leftOver ? "INSERT OR IGNORE" : "INSERT OR REPLACE") +
-                        " INTO " + QuoteName(name) + " (" + list + ") SELECT " + list + " FROM " +
-                        QuoteName(source));
+                    sqlite->Execute(fmt::format("{} INTO {} ({}) SELECT {} FROM {}",
+                                                source == leftOver ? "INSERT OR IGNORE" : "INSERT OR REPLACE",
+                                                QuoteName(name), list, list, QuoteName(source)));
                 }
                 sqlite->Execute("DROP TABLE " + QuoteName(source));
             }
