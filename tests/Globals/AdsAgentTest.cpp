@@ -1,6 +1,6 @@
 #include "Globals/AdsAgent.h"
+#include "Globals/GlobalsFixture.h"
 #include "Globals/HouseAds.h"
-#include "GlobalsFixture.h"
 
 namespace {
 

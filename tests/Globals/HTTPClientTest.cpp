@@ -2,9 +2,9 @@
 #include <optional>
 #include <thread>
 
+#include "Globals/GlobalsFixture.h"
 #include "Globals/HTTPClient.h"
-#include "GlobalsFixture.h"
-#include "LoopbackServer.h"
+#include "Globals/LoopbackServer.h"
 #include "Platform/CurlTransport.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "LoopbackServer.h"
+#include "Globals/LoopbackServer.h"
 
 #include <cstdlib>
 #include <stdexcept>
