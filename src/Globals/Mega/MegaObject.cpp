@@ -2,7 +2,11 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/ClipRect.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
 
 MegaObject::MegaChildren::MegaChildren(Object& root) : root(root) { Update(); }
 
@@ -24,6 +28,10 @@ MegaObject::MegaChildren& MegaObject::children() {
 
 RectTransform* MegaObject::rectTransform() { return Cached(_rectTransform); }
 CanvasGroup* MegaObject::canvasGroup() { return Cached(_canvasGroup); }
+Image* MegaObject::image() { return Cached(_image); }
+Text* MegaObject::textMesh() { return Cached(_textMesh); }
 Animator* MegaObject::animator() { return Cached(_animator); }
+Button* MegaObject::button() { return Cached(_button); }
+ClipRect* MegaObject::mask() { return Cached(_mask); }
 
 Rect MegaObject::rect() { return Owner().Require<RectTransform>().LocalRect(); }

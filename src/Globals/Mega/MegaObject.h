@@ -4,8 +4,12 @@
 #include "Globals/Mega/MegaBehavior.h"
 
 class Animator;
+class Button;
 class CanvasGroup;
+class ClipRect;
+class Image;
 class RectTransform;
+class Text;
 
 // A `MegaBehavior` that keeps the common components of its object at hand, so that interface code asks
 // for them by name without searching each time.
@@ -35,7 +39,11 @@ public:
     // looked up again at the next call, so that one added later is found. None is ever added.
     RectTransform* rectTransform();
     CanvasGroup* canvasGroup();
+    Image* image();
+    Text* textMesh();  // a rich-text label
     Animator* animator();
+    Button* button();
+    ClipRect* mask();
     // The rectangle of `rectTransform`, which must exist.
     Rect rect();
 
@@ -49,5 +57,9 @@ private:
     std::unique_ptr<MegaChildren> _children;
     Ref<RectTransform> _rectTransform;
     Ref<CanvasGroup> _canvasGroup;
+    Ref<Image> _image;
+    Ref<Text> _textMesh;
     Ref<Animator> _animator;
+    Ref<Button> _button;
+    Ref<ClipRect> _mask;
 };

@@ -9,6 +9,7 @@
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
 
 namespace {
 
@@ -20,8 +21,13 @@ template <class V>
 V Toward(V from, V to, float t) {
     return t >= 1 ? to : from + (to - from) * t;
 }
+Color Toward(Color from, Color to, float t) { return t >= 1 ? to : from.Mixed(to, t); }
 
 float SquaredDistance(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b); }
+float SquaredDistance(Color a, Color b) {
+    const glm::vec4 difference(a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a);
+    return glm::dot(difference, difference);
+}
 
 // Elapsed game time, advanced at each step.
 struct Clock {
@@ -108,6 +114,18 @@ Vec3 NormalisedEnd(Object& object, Vec3 angles, bool local) {
 
 }  // namespace
 
+Routine Transition::FadeIn(Ref<Image> img, float time) {
+    return Timed<Color>(
+        img->GetHandle(), img->Owner(), [img] { return img->color; },
+        [img](Color color) { img->color = color; }, img->color.WithAlpha(1), time, false, "FadeIn", false);
+}
+
+Routine Transition::FadeOut(Ref<Image> img, float time) {
+    return Timed<Color>(
+        img->GetHandle(), img->Owner(), [img] { return img->color; },
+        [img](Color color) { img->color = color; }, img->color.WithAlpha(0), time, false, "FadeOut", false);
+}
+
 Routine Transition::FadeIn(Ref<CanvasGroup> canvas, float time) {
     return Timed<float>(
         canvas->GetHandle(), canvas->Owner(), [canvas] { return canvas->alpha; },
@@ -179,6 +197,25 @@ Routine Transition::Any(float startValue, float finishValue, float time,
     }
 }
 
+Routine Transition::Blink(Ref<Image> img, float time) {
+    Color from = img->color;
+    Color to = from.WithAlpha(from.a == 1 ? 0 : 1);
+    Clock clock;
+    for (;;) {
+        if (!img) co_return;
+        const Color value = Toward(from, to, clock.Fraction(time));
+        img->color = value;
+        if (SquaredDistance(value, to) < arrived) {
+            from = value;
+            to = value.WithAlpha(Approximately(value.a, 1) ? 0 : 1);
+            clock = {};
+        } else {
+            clock.Advance();
+        }
+        co_await Seconds(timeStep);
+    }
+}
+
 Routine Transition::Blink(Ref<CanvasGroup> canvasGroup, float time) {
     return Swing(
         canvasGroup->GetHandle(), [canvasGroup] { return canvasGroup->alpha; },
@@ -224,6 +261,8 @@ Routine Transition::Bounce(Ref<Object> transform, float deltaScale, float time, 
         co_await Seconds(timeStep);
     }
 }
+
+Routine Transition::Alpha(Ref<Image>, float, float) { co_await NextFrame(); }
 
 Routine Transition::Alpha(Ref<CanvasGroup>, float, float time) {
     const double start = Time::Now();

@@ -8,6 +8,7 @@
 #include "Engine/Scene/Routine.h"
 
 class CanvasGroup;
+class Image;
 class RectTransform;
 
 // Timed changes of scene objects: fades, moves, turns and scales, a ramp of a number, and endless effects
@@ -40,7 +41,10 @@ public:
     static inline TransitionEvent startEvent;
     static inline TransitionEvent completedEvent;
 
+    // The colour stays; only its alpha goes to 1 or 0.
+    static Routine FadeIn(Ref<Image> img, float time);
     static Routine FadeIn(Ref<CanvasGroup> canvas, float time);
+    static Routine FadeOut(Ref<Image> img, float time);
     static Routine FadeOut(Ref<CanvasGroup> canvas, float time);
     static Routine Move(Ref<Object> transform, Vec3 newPos, float time);
     // Also announces its first step on `startEvent`.
@@ -58,6 +62,7 @@ public:
                        std::function<void(float, float)> listener);
 
     // Endless: opacity swings between its current value and 0 or 1, one swing each `time` seconds.
+    static Routine Blink(Ref<Image> img, float time);
     static Routine Blink(Ref<CanvasGroup> canvasGroup, float time);
     // Endless: the world position swings in x and y by half the ranges either way, a leg each `time`.
     static Routine Shake(Ref<Object> transform, float time, float xRange, float yRange);
@@ -66,6 +71,8 @@ public:
     // The local x and y scale swing out by `deltaScale` and back, each swing `damping` smaller, until it is
     // 0.005 or less. With no damping it never ends.
     static Routine Bounce(Ref<Object> transform, float deltaScale, float time, float damping);
+    // Waits a frame and changes nothing.
+    static Routine Alpha(Ref<Image> img, float alphaTo, float time);
     // Waits, writes how long it really waited, and changes nothing.
     static Routine Alpha(Ref<CanvasGroup> canvas, float alphaTo, float time);
 

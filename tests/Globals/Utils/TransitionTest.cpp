@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/Image.h"
 #include "Globals/GlobalsFixture.h"
 #include "Globals/Utils/Transition.h"
 
@@ -46,6 +47,38 @@ TEST_F(Tweens, AFadeEndsOnItsValueAfterItsTimeAndSaysSo) {
     PlayFor(0.6f);
     EXPECT_EQ(group->alpha, 0);
     EXPECT_EQ(completions.back(), "FadeOut Target");
+}
+
+TEST_F(Tweens, AnImageFadesItsAlphaAndKeepsItsColour) {
+    Image* image = nullptr;
+    world.Build([&] { image = &Object::Create("Icon").Add<Image>(Image::Options{.color = Rgb(0x3366CC)}); });
+    int heard = 0;
+    Transition::PrepareListeners({.completeListener = [&](const std::string&, Object*) { ++heard; },
+                                  ._obj = &image->Owner(),
+                                  ._transName = "FadeOut"});
+    runner->Run(Transition::FadeIn(image, 0.3f));
+    PlayFor(0.2f);
+    EXPECT_EQ(image->color, Rgb(0x3366CC));
+    EXPECT_TRUE(completions.empty());
+    PlayFor(0.2f);
+    EXPECT_EQ(completions, std::vector<std::string>{"FadeIn Icon"});
+    EXPECT_EQ(heard, 0);
+
+    runner->Run(Transition::FadeOut(image, 0.2f));
+    PlayFor(0.1f);
+    EXPECT_NEAR(image->color.a, 0.6f, 0.01f);
+    EXPECT_EQ(image->color.WithAlpha(1), Rgb(0x3366CC));
+    PlayFor(0.2f);
+    EXPECT_EQ(image->color, Rgb(0x3366CC, 0));
+    EXPECT_EQ(heard, 1);
+
+    runner->Run(Transition::Blink(image, 0.1f));
+    float highest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        Play(1, 0.02f);
+        highest = std::max(highest, image->color.a);
+    }
+    EXPECT_NEAR(highest, 1, 1e-5f);
 }
 
 TEST_F(Tweens, AMoveIsLinearAndEndsQuietlyWhenItsTargetGoes) {
