@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Math/Vectors.h"
+
+// Where something sits in a rectangle, nine ways.
+enum class Alignment { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerLeft, Lower, LowerRight };
+
+// The alignment as a fraction of the rectangle: (0, 0) is the lower left corner, +Y up.
+inline Vec2 AlignmentFraction(Alignment alignment) {
+    const int index = static_cast<int>(alignment);
+    return {(index % 3) * 0.5f, 1 - (index / 3) * 0.5f};
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "Globals/Events/EventHost.h"
+#include "Globals/Events/PlayerEvent.h"
+
+// The listeners of `PlayerEvent`.
+class PlayerEventHost : public EventHost<PlayerEvent> {};

@@ -1,0 +1,151 @@
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiRenderer.h"
+#include "Platform/OffscreenContext.h"
+#include "Platform/Picture.h"
+#include "UiWorld.h"
+
+namespace {
+
+// Draws the canvas over a plain background, as the world would leave it, and reads the picture back.
+class Drawing : public UiWorld {
+protected:
+    Drawing() : UiWorld(720, 1280) {}
+
+    Picture Draw(Color background = Rgb(0x808080)) {
+        Step();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(background.r, background.g, background.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.Draw();
+        Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+        // GL reads the bottom row first.
+        for (int row = 0; row < height / 2; ++row) {
+            std::swap_ranges(picture.rgba.begin() + row * width * 4,
+                             picture.rgba.begin() + (row + 1) * width * 4,
+                             picture.rgba.begin() + (height - 1 - row) * width * 4);
+        }
+        return picture;
+    }
+
+    // The pixel at a point of the layout, which counts up from the lower left corner.
+    static Color At(const Picture& picture, Vec2 layoutPoint) {
+        const float scale = picture.width / 1080.0f;
+        const int x = static_cast<int>(layoutPoint.x * scale);
+        const int y = picture.height - 1 - static_cast<int>(layoutPoint.y * scale);
+        const uint8_t* pixel = &picture.rgba[(size_t(y) * picture.width + x) * 4];
+        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
+    }
+
+    // How many pixels of a layout rectangle are near a colour.
+    static int Count(const Picture& picture, Rect area, Color wanted) {
+        int found = 0;
+        for (float y = area.min.y; y < area.max.y; y += 2) {
+            for (float x = area.min.x; x < area.max.x; x += 2) {
+                const Color c = At(picture, {x, y});
+                if (std::abs(c.r - wanted.r) + std::abs(c.g - wanted.g) + std::abs(c.b - wanted.b) < 0.08f)
+                    ++found;
+            }
+        }
+        return found;
+    }
+
+    OffscreenContext context{width, height};
+    UiRenderer renderer;
+};
+
+TEST_F(Drawing, ATintedImageCoversItsRectangleAndNothingElse) {
+    Element(*canvas, "Plain", {100, 100}, {500, 400}).Add<Image>().color = Rgb(0xF0605D);
+    Element(*canvas, "Icon", {600, 1000}, {900, 1300})
+        .Add<Image>(Image::Options{.sprite = "Ui/Round", .color = Rgb(0x45A8F5)});
+    const Picture picture = Draw();
+    EXPECT_EQ(At(picture, {300, 250}), Rgb(0xF0605D));
+    EXPECT_EQ(At(picture, {60, 250}), Rgb(0x808080));
+    EXPECT_EQ(At(picture, {540, 250}), Rgb(0x808080));
+    EXPECT_EQ(At(picture, {750, 1150}), Rgb(0x45A8F5));
+    // The rounded sprite leaves its corners open.
+    EXPECT_EQ(At(picture, {604, 1004}), Rgb(0x808080));
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(Drawing, OutlinedTextDrawsLettersAndOutlineInsideItsRectangle) {
+    Element(*canvas, "Label", {100, 800}, {980, 1000})
+        .Add<Text>(Text::Options{.text = "HELLO",
+                                 .fontSize = 120,
+                                 .weight = FontWeight::Black,
+                                 .outlineColor = Rgb(0x000000),
+                                 .outlineWidth = 8});
+    const Picture picture = Draw(Rgb(0x45A8F5));
+    const Rect label{{100, 800}, {980, 1000}};
+    EXPECT_GT(Count(picture, label, Rgb(0xFFFFFF)), 300);
+    EXPECT_GT(Count(picture, label, Rgb(0x000000)), 100);
+    EXPECT_EQ(Count(picture, {{0, 0}, {1080, 780}}, Rgb(0xFFFFFF)), 0);
+    EXPECT_EQ(Count(picture, {{0, 1020}, {1080, 1920}}, Rgb(0x000000)), 0);
+}
+
+// A window as the game builds them, saved for a look: a rounded panel with a rim and a shadow, a ribbon
+// title, a progress bar, a timer ring and a green button with an icon and a lower lip.
+TEST_F(Drawing, ASampleWindowIsFewDrawCalls) {
+    const auto sliced = [](const std::string& sprite, Color color) {
+        return Image::Options{.sprite = sprite, .color = color, .type = Image::Type::Sliced};
+    };
+    Object& world = Element(*canvas, "World", {0, 0}, {1080, 1920});
+    world.Add<Image>().color = Rgb(0xE8C99B);
+    Element(*canvas, "Shadow", {90, 440}, {990, 1460}).Add<Image>(sliced("Ui/Shadow", Rgb(0x000000, 0.45f)));
+    Element(*canvas, "Panel", {120, 480}, {960, 1400}).Add<Image>(sliced("Ui/Round", Rgb(0x2B3566)));
+    Element(*canvas, "Rim", {120, 480}, {960, 1400}).Add<Image>(sliced("Ui/RoundOutline", Rgb(0x5A6BB8)));
+    Element(*canvas, "Ribbon", {200, 1320}, {880, 1456}).Add<Image>(sliced("Ui/Ribbon", Rgb(0xF0605D)));
+    Element(*canvas, "Title", {240, 1346}, {840, 1456})
+        .Add<Text>(Text::Options{.text = "Daily Bonus",
+                                 .fontSize = 72,
+                                 .weight = FontWeight::Black,
+                                 .outlineColor = Rgb(0x8C2F2D),
+                                 .outlineWidth = 4,
+                                 .shrinkToFit = true});
+    Element(*canvas, "Card", {180, 900}, {900, 1280}).Add<Image>(sliced("Ui/Round", Rgb(0x3E4C8F)));
+    Element(*canvas, "Ring", {220, 940}, {520, 1240})
+        .Add<Image>(Image::Options{.sprite = "Ui/Ring", .color = Rgb(0x1F274D)});
+    Element(*canvas, "Timer", {220, 940}, {520, 1240})
+        .Add<Image>(Image::Options{.sprite = "Ui/Ring",
+                                   .color = Rgb(0xFFC83D),
+                                   .type = Image::Type::Filled,
+                                   .fill = Image::Fill::Radial,
+                                   .origin = Image::Origin::Top,
+                                   .fillAmount = 0.7f});
+    Element(*canvas, "Seconds", {220, 940}, {520, 1240})
+        .Add<Text>(Text::Options{.text = "42s", .fontSize = 72, .weight = FontWeight::Black});
+    Element(*canvas, "Body", {550, 940}, {880, 1240})
+        .Add<Text>(Text::Options{.text = "Come back tomorrow for <color=#FFC83D>twice</color> the coins!",
+                                 .fontSize = 44,
+                                 .weight = FontWeight::Bold,
+                                 .alignment = Alignment::Left});
+    Element(*canvas, "Track", {180, 780}, {900, 850}).Add<Image>(sliced("Ui/Round", Rgb(0x1F274D)));
+    Element(*canvas, "Bar", {186, 786}, {894, 844})
+        .Add<Image>(Image::Options{
+            .sprite = "Ui/Round", .color = Rgb(0x45A8F5), .type = Image::Type::Filled, .fillAmount = 0.62f});
+    Element(*canvas, "Progress", {180, 780}, {900, 850})
+        .Add<Text>(Text::Options{.text = "62 / 100",
+                                 .fontSize = 40,
+                                 .weight = FontWeight::ExtraBold,
+                                 .outlineColor = Rgb(0x1F274D),
+                                 .outlineWidth = 3});
+    Element(*canvas, "Lip", {290, 540}, {790, 700}).Add<Image>(sliced("Ui/Round", Rgb(0x2F9446)));
+    Element(*canvas, "Button", {290, 556}, {790, 716}).Add<Image>(sliced("Ui/Round", Rgb(0x4CC764)));
+    Element(*canvas, "Label", {290, 556}, {790, 716})
+        .Add<Text>(Text::Options{.text = "<sprite name=\"Icons/Coin\"> Collect 250",
+                                 .fontSize = 64,
+                                 .weight = FontWeight::Black,
+                                 .outlineColor = Rgb(0x2F9446),
+                                 .outlineWidth = 3});
+    const Picture picture = Draw();
+    SavePng(picture, "/tmp/ui-sample-window.png");
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    EXPECT_GT(Count(picture, {{290, 556}, {790, 716}}, Rgb(0xFFFFFF)), 200);
+    EXPECT_GT(Count(picture, {{290, 556}, {790, 716}}, Rgb(0xFFC83D)), 50);
+}
+
+}  // namespace
