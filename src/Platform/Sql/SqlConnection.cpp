@@ -1,5 +1,6 @@
 #include "Platform/Sql/SqlConnection.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "Platform/FatalError.h"
@@ -29,6 +30,19 @@ SqlValue Cell(sqlite3_stmt* statement, int column) {
     }
 }
 
+// A file name as SQLite reads it inside a URI.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char letter : path) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        } else {
+            uri += letter;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 void SqlConnection::Close::operator()(sqlite3* handle) const { sqlite3_close(handle); }
@@ -37,8 +51,11 @@ void SqlConnection::Close::operator()(sqlite3_stmt* statement) const { sqlite3_f
 SqlConnection::SqlConnection(std::string filePath, Access access) : path(std::move(filePath)) {
     if (access == Access::ReadWrite) lock = std::make_unique<FileLock>(path);
     sqlite3* handle = nullptr;
-    const int outcome =
-        sqlite3_open_v2(path.c_str(), &handle, lock ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+    const int outcome = access == Access::Immutable
+                            ? sqlite3_open_v2(ImmutableUri(path).c_str(), &handle,
+                                              SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                            : sqlite3_open_v2(path.c_str(), &handle,
+                                              lock ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     database.reset(handle);
     // Reading first finds out a file that is no database before anything is written to it.
     const char* setUp = lock ? "SELECT count(*) FROM sqlite_master; PRAGMA journal_mode = WAL; "

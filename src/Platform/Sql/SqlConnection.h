@@ -21,8 +21,10 @@ public:
 // A file that cannot be opened, read or written is a `FatalError` that names it.
 class SqlConnection {
 public:
-    // A writable database is made when it is missing, and only one connection at a time may have it.
-    enum class Access { ReadOnly, ReadWrite };
+    // A writable database is made when it is missing, and only one connection at a time may have it. An
+    // immutable one is a shipped file that nothing changes while the game runs: SQLite then neither locks
+    // it nor looks for a journal, so it reads from a folder that no one may write to.
+    enum class Access { ReadOnly, ReadWrite, Immutable };
 
     SqlConnection(std::string path, Access access);
     SqlConnection(const SqlConnection&) = delete;
