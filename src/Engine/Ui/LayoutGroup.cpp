@@ -1,10 +1,15 @@
 #include "Engine/Ui/LayoutGroup.h"
 
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/World.h"
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiLayout.h"
 
-void LayoutGroup::OnAttach() { Owner().GetOrAdd<RectTransform>(); }
+void LayoutGroup::OnAttach() {
+    Owner().GetOrAdd<RectTransform>();
+    World::Current().Get<UiLayout>();
+}
 
 Vec2 LayoutGroup::PreferredSizeOf(Object& element) {
     Vec2 size = element.Rectangle() ? element.Rectangle()->Size() : Vec2(0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Scene/Lookup.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/LayoutGroup.h"
 
 namespace {
@@ -17,6 +18,8 @@ int Depth(const Object& object) {
 }  // namespace
 
 void UiLayout::Update() {
+    // Screen canvases first take the screen's size, which the input of the frame may have changed.
+    for (Canvas* canvas : Canvas::Roots(Canvas::Mode::Screen)) canvas->Refresh();
     std::vector<std::pair<int, LayoutGroup*>> groups;
     for (Component* component : Lookup::OfType<LayoutGroup>()) {
         if (component->IsRunning())
