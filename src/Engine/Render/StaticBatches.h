@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "Engine/Render/Mesh.h"
+#include "Engine/Scene/Tracked.h"
+
+class MeshRenderer;
+
+// Still, opaque meshes merged into one mesh for each square of the floor and each way of being drawn, so
+// that a room full of furniture costs a few draws and each square can be culled as a whole. The tint is
+// baked into the vertex colours.
+class StaticBatches {
+public:
+    static constexpr float cellSize = 8;  // units along X and Z
+
+    struct Chunk {
+        MeshRef mesh;  // in world space
+        bool unlit = false;
+        bool castsShadows = true;
+        bool receivesShadows = true;
+    };
+
+    // Takes the still renderers that show now, and merges them anew when they differ from the last ones
+    // in who they are, where they stand, or what they show. True when it merged.
+    bool Update(const std::vector<MeshRenderer*>& renderers);
+    const std::vector<Chunk>& Chunks() const { return chunks; }
+
+private:
+    struct Member {
+        Handle renderer;
+        unsigned poseVersion = 0;
+        const Mesh* mesh = nullptr;
+        Color tint;
+        bool unlit, castsShadows, receivesShadows;
+        bool operator==(const Member&) const = default;
+    };
+
+    std::vector<Member> members;
+    std::vector<Chunk> chunks;
+};
