@@ -134,14 +134,14 @@ void BuildLoadingScene() {
     root.Add<Canvas>(Canvas::Options{.sortOrder = 1000});
     // Above every other canvas, and it takes every press while the office loads beneath it.
     Stretched(root, "Backdrop").Add<Image>().color = panel;
-    Centred(root, "Glow", {0, 260}, {1500, 1500})
+    Centred(root, "Glow", {0, 200}, {1500, 1500})
         .Add<Image>(Image::Options{.sprite = "Ui/Glow", .color = card});
-    Centred(root, "Rays", {0, 260}, {1400, 1400})
+    Centred(root, "Rays", {0, 200}, {1400, 1400})
         .Add<Image>(
             Image::Options{.sprite = "Ui/Rays", .color = Rgb(0x3E4C8F, 0.55f), .raycastTarget = false});
-    Centred(root, "Logo", {0, 300}, {560, 560})
+    Centred(root, "Logo", {0, 240}, {560, 560})
         .Add<Image>(Image::Options{.sprite = "Icons/Logo", .preserveAspect = true, .raycastTarget = false});
-    Centred(root, "Title", {0, -80}, {980, 200})
+    Centred(root, "Title", {0, -140}, {980, 200})
         .Add<Text>(Text::Options{.text = "Gold Master",
                                  .fontSize = 136,
                                  .weight = FontWeight::Black,
@@ -149,7 +149,7 @@ void BuildLoadingScene() {
                                  .outlineWidth = 7,
                                  .shrinkToFit = true});
 
-    Object& track = Centred(root, "Track", {0, -420}, {760, 76});
+    Object& track = Centred(root, "Track", {0, -480}, {760, 76});
     track.Add<Image>(Sliced("Ui/Round", deep));
     Image& bar = Stretched(track, "Bar", 8)
                      .Add<Image>(Image::Options{.sprite = "Ui/Round",
@@ -158,7 +158,7 @@ void BuildLoadingScene() {
                                                 .fillAmount = 0,
                                                 .raycastTarget = false});
     Text& percent =
-        Centred(root, "Percent", {0, -330}, {400, 80})
+        Centred(root, "Percent", {0, -390}, {400, 80})
             .Add<Text>(Text::Options{
                 .text = "0%", .fontSize = 56, .weight = FontWeight::ExtraBold, .color = Rgb(0xB9C3F0)});
     LoadingProgress& progress = root.Add<LoadingProgress>();
