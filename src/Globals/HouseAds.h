@@ -3,10 +3,14 @@
 #include "Engine/Scene/Component.h"
 #include "Platform/AdsSdk.h"
 
+class Image;
+class Text;
+
 // The game's own adverts, shown where the device has no advertising network: a full-screen interstitial
-// that the player may close at once, at most one in `interstitialGap`; a rewarded video with a countdown,
-// which pays when it runs out and may be closed earlier for nothing; and a banner at the bottom edge. Game
-// time stands still while an advert covers the screen.
+// with a tip of the studio, which the player may close at once, at most one in `interstitialGap`; a
+// rewarded video with a countdown, which pays when it runs out and may be closed earlier for nothing; and a
+// banner at the bottom edge. Game time stands still while an advert covers the screen, which takes every
+// press.
 class HouseAds : public Component, public AdsSdk {
 public:
     enum class Cover { None, Interstitial, RewardedVideo };
@@ -19,6 +23,9 @@ public:
     // Real seconds until the running video pays; 0 when none runs.
     float SecondsLeft() const { return covering == Cover::RewardedVideo ? secondsLeft : 0; }
     bool IsBannerShown() const { return bannerShown; }
+    // The full-screen advert and the banner, once one has been shown; each is hidden while not in use.
+    Object* Screen() const { return screen.Get(); }
+    Object* Banner() const { return banner.Get(); }
     // The player's close button: ends an interstitial, or a video before its end without reward.
     void Close();
 
@@ -27,7 +34,7 @@ public:
     bool IsLoaded(AdKind kind) const override;
     bool CanShow(AdKind kind, const std::string& placement) const override;
     void Show(AdKind kind, const std::string& placement) override;
-    void HideBanner() override { bannerShown = false; }
+    void HideBanner() override;
 
 private:
     void OnFrame() override;
@@ -35,6 +42,9 @@ private:
 
     void CoverWith(Cover advert);
     void Uncover();
+    void BuildScreen();
+    void BuildBanner();
+    void ShowCountdown();
 
     bool initialized = false;
     bool testingMode = false;
@@ -43,4 +53,12 @@ private:
     double lastInterstitial = -1e9;  // real time
     float scaleBefore = 1;           // game time's, restored when the advert goes
     bool bannerShown = false;
+    int tipsShown = 0;
+
+    Ref<Object> screen;
+    Ref<Object> banner;
+    Ref<Image> icon;
+    Ref<Text> title;
+    Ref<Text> body;
+    Ref<Text> countdown;
 };

@@ -137,6 +137,23 @@ TEST_F(WebClient, ASlowServerTimesOutWhileTheFramesGoOn) {
     EXPECT_LT(longestFrame, std::chrono::milliseconds(50));
 }
 
+TEST_F(WebClient, RepliesArriveInTheOrderInWhichTheyComplete) {
+    LoopbackServer slow({.body = R"({"result":1})", .wait = std::chrono::milliseconds(300)});
+    LoopbackServer quick({.body = R"({"result":2})"});
+    std::vector<int> results;
+    const auto note = [&](const HTTPClient::ResponseData& response) { results.push_back(response.result); };
+    client->host = slow.Address();
+    client->SendRequest("gateway", {}, note);
+    client->host = quick.Address();
+    client->SendRequest("gateway", {}, note);
+    const auto giveUp = Clock::now() + std::chrono::seconds(5);
+    while (results.size() < 2 && Clock::now() < giveUp) {
+        world.Step(0.02f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(results, (std::vector{2, 1}));
+}
+
 TEST_F(WebClient, DoesNotFollowARedirect) {
     LoopbackServer server({.status = 302, .extraHeaders = "Location: /Corvo/elsewhere.php\r\n"});
     const auto reply = Ask(server.Address() + "Corvo/", {});
