@@ -16,7 +16,7 @@ Vec2 LayoutGroup::PreferredSizeOf(Object& element) {
     if (const auto* group = element.Get<LayoutGroup>(); group && group->IsRunning()) {
         size = group->PreferredSize();
     } else if (auto* text = element.Get<Text>(); text && text->IsRunning()) {
-        size = text->PreferredSize();
+        size = {text->PreferredSize().x, text->PreferredHeight(size.x)};
     }
     if (const auto* wish = element.Get<LayoutElement>(); wish && wish->IsEnabled()) {
         if (wish->options.preferredWidth >= 0) size.x = wish->options.preferredWidth;
@@ -81,6 +81,8 @@ bool LayoutGroup::Refresh() {
                              Vec2(size.x * placement.pivot.x, -size.y * (1 - placement.pivot.y));
         rectangle.SetPlacement(placement);
     }
-    Signature(seen);
+    // What this placing changed, such as the height of wrapped text that got a new width, shows as a change
+    // the next time, which settles it.
+    seen = std::move(now);
     return true;
 }

@@ -29,7 +29,7 @@ void UiLayout::Update() {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // A group that fits its children can change what its parent sees, and a parent can resize a child
     // group; a few rounds settle any tree that the interface has.
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 8; ++round) {
         bool changed = false;
         for (const auto& [depth, group] : groups) changed = group->Refresh() || changed;
         if (!changed) break;

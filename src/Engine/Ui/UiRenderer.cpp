@@ -1,5 +1,6 @@
 #include "Engine/Ui/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -171,7 +172,13 @@ void UiRenderer::Draw() {
     };
     if (camera) {
         const Mat4 viewProjection = camera->ViewProjection();
-        for (Canvas* canvas : Canvas::Roots(Canvas::Mode::World)) {
+        // Far signs first, so that nearer ones cover them.
+        std::vector<Canvas*> signs = Canvas::Roots(Canvas::Mode::World);
+        const Vec3 eye = camera->Owner().Position();
+        std::stable_sort(signs.begin(), signs.end(), [&](const Canvas* a, const Canvas* b) {
+            return glm::distance(a->Owner().Position(), eye) > glm::distance(b->Owner().Position(), eye);
+        });
+        for (Canvas* canvas : signs) {
             // Pixels that one world unit across covers where the canvas stands.
             const Vec3 at = canvas->Owner().Position();
             const Vec4 near = viewProjection * Vec4(at, 1);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "Engine/Ui/GridLayout.h"
@@ -69,6 +71,23 @@ TEST_F(Layouts, ARowControlsSizesAndFitsItsContent) {
     Step();
     EXPECT_NEAR(row.Rectangle()->Size().x, 5 + 80 + 10 + text.PreferredSize().x + 5, 0.01f);
     EXPECT_GT(text.PreferredSize().x, textWidth);
+}
+
+TEST_F(Layouts, WrappedTextInAColumnTakesTheHeightOfItsLines) {
+    Object& column = Element(*canvas, "Column", {0, 0}, {500, 10});
+    column.Add<VerticalLayout>(LayoutGroup::Options{
+        .spacing = Vec2(10), .controlChildWidth = true, .controlChildHeight = true, .fitHeight = true});
+    Text& text =
+        Element(column, "Body", {0, 0}, {1, 1})
+            .Add<Text>(Text::Options{.text = "One line of words that wraps to several at this width"});
+    Element(column, "Footer", {0, 0}, {500, 50})
+        .Add<LayoutElement>(LayoutElement::Options{.preferredHeight = 50});
+    Step();
+    const float lines = text.Owner().Rectangle()->Size().y / text.PreferredSize().y;
+    EXPECT_NEAR(lines, std::round(lines), 0.01f);
+    EXPECT_GE(lines, 3);
+    EXPECT_FALSE(text.Overflows());
+    EXPECT_NEAR(column.Rectangle()->Size().y, text.Owner().Rectangle()->Size().y + 10 + 50, 0.01f);
 }
 
 TEST_F(Layouts, AGridFillsRowsFromTheUpperLeft) {

@@ -86,6 +86,24 @@ TEST_F(Scrolling, TheWheelScrollsByNotches) {
     EXPECT_NEAR(scroll->ScrollOffset().y, 600, 0.01f);
 }
 
+TEST_F(Widgets, AHorizontalViewScrollsAcrossOnly) {
+    Object& view = Element(*canvas, "View", {0, 0}, {500, 200});
+    view.Add<Image>();
+    auto& scroll = view.Add<ScrollView>(ScrollView::Options{.horizontal = true, .vertical = false});
+    Object& strip = Element(view, "Strip", {0, 0}, {2000, 200});
+    strip.Add<Image>();
+    scroll.content = strip;
+    Drag({400, 100}, {100, 300});
+    for (int i = 0; i < 120; ++i) Step();
+    EXPECT_GT(scroll.ScrollOffset().x, 290);
+    EXPECT_LE(scroll.ScrollOffset().x, 1500 + 0.5f);
+    EXPECT_EQ(scroll.ScrollOffset().y, 0);
+    Pointer({{PointerInput::Phase::Wheel, {250, 100}}}, -100);  // towards the far end
+    EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-4f);
+    Pointer({{PointerInput::Phase::Wheel, {250, 100}}}, 100);
+    EXPECT_NEAR(scroll.NormalizedPosition().x, 0, 1e-4f);
+}
+
 TEST_F(Widgets, ATextFieldTakesTypedUtf8AndBackspacesWholeCharacters) {
     Object& field = Element(*canvas, "Field", {100, 100}, {900, 250});
     field.Add<Image>();
