@@ -158,24 +158,39 @@ TEST_F(WorldRendererTest, DrawsABoxWhereTheCameraSeesItInItsLitColour) {
     EXPECT_GT(road.b, road.r);
 }
 
-TEST_F(WorldRendererTest, ABoxShadowsTheFloorOnTheFarSideFromTheSun) {
-    AddCamera();
+TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
+    Object& camera = AddCamera();
     AddSun(Vec3(-1, 2, 0));
-    AddFloor();
-    Add("Box", MeshBuilder().Box({0, 1, 0}, {1, 2, 1}, wall).Build());
-    const Picture picture = Frame();
+    AddFloor(officeFloor, 160);
+    // In the middle, near the top and near the bottom of the view.
+    const Vec3 places[] = {{0, 0, 0}, {-1, 0, 6.5f}, {-1, 0, -3}};
+    std::vector<Object*> boxes;
+    for (const Vec3 place : places)
+        boxes.push_back(&Add("Box", MeshBuilder().Box({0, 1, 0}, {1, 2, 1}, wall).Build(), place).Owner());
 
-    const Pixel shadowed = At(picture, Vec3(1.2f, 0, 0));
-    const Pixel sunnySide = At(picture, Vec3(-1.2f, 0, 0));
-    const Pixel beside = At(picture, Vec3(1.2f, 0, 2));
-    EXPECT_LT(shadowed.Brightness(), sunnySide.Brightness() - 90);
-    EXPECT_NEAR(sunnySide.Brightness(), beside.Brightness(), 6);
-    // The shadow starts at the foot of the box, with no gap of light.
-    const Pixel foot = At(picture, Vec3(0.56f, 0, 0));
-    EXPECT_LT(foot.Brightness(), sunnySide.Brightness() - 60);
+    // The shadows follow the camera wherever it goes.
+    for (const Vec3 shift : {Vec3(0), Vec3(40, 0, 25), Vec3(-35, 0, 10)}) {
+        camera.SetPosition(camera.Position() + shift);
+        for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetPosition(places[i] + shift);
+        const Picture picture = Frame();
+        for (const Vec3 place : places) {
+            const Vec3 at = place + shift;
+            SCOPED_TRACE(testing::Message() << "box at " << at.x << ", " << at.z);
+            const Pixel shadowed = At(picture, at + Vec3(1.2f, 0, 0));
+            const Pixel sunnySide = At(picture, at + Vec3(-1.2f, 0, 0));
+            const Pixel beside = At(picture, at + Vec3(1.2f, 0, -1.5f));
+            EXPECT_LT(shadowed.Brightness(), sunnySide.Brightness() - 90);
+            EXPECT_NEAR(sunnySide.Brightness(), beside.Brightness(), 6);
+            // The shadow starts at the foot of the box, with no gap of light.
+            const Pixel foot = At(picture, at + Vec3(0.56f, 0, 0));
+            EXPECT_LT(foot.Brightness(), sunnySide.Brightness() - 60);
+        }
+        camera.SetPosition(camera.Position() - shift);
+    }
 
     // A box that casts none leaves the floor lit.
-    FindByName("Box")->Get<MeshRenderer>()->castsShadows = false;
+    const Pixel beside = At(Frame(), Vec3(1.2f, 0, -1.5f));
+    boxes[0]->Get<MeshRenderer>()->castsShadows = false;
     const Pixel unshadowed = At(Frame(), Vec3(1.2f, 0, 0));
     EXPECT_NEAR(unshadowed.Brightness(), beside.Brightness(), 6);
 }
@@ -248,17 +263,30 @@ TEST_F(WorldRendererTest, MergedStillGeometryLooksTheSameAsSeparateMeshes) {
         differing += std::abs(merged.rgba[i] - separate.rgba[i]) > 6;
     EXPECT_LT(differing, static_cast<int>(merged.rgba.size() / 2000)) << "of " << merged.rgba.size();
 
-    // A still object that is hidden, or moved, leaves its chunk.
-    Object& hidden = things[100]->Owner();
-    const Vec3 place = hidden.Position() + Vec3(0, 0.4f, 0);
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 0);
+
+    // A still object that is hidden, shown or moved makes its own chunk merge anew, and no other.
+    Object& changing = things[100]->Owner();
+    const Vec3 place = changing.Position() + Vec3(0, 0.4f, 0);
     const Pixel before = At(merged, place);
-    hidden.SetActive(false);
-    const Pixel gone = At(Frame(), place);
-    EXPECT_GT(std::abs(before.r - gone.r) + std::abs(before.g - gone.g), 60);
-    hidden.SetActive(true);
-    EXPECT_NEAR(At(Frame(), place).r, before.r, 6);
-    hidden.SetPosition(hidden.Position() + Vec3(0, 0, 1));
-    EXPECT_GT(std::abs(At(Frame(), place).r - before.r) + std::abs(At(Frame(), place).g - before.g), 60);
+    const auto differs = [&](const Pixel& pixel) {
+        return std::abs(before.r - pixel.r) + std::abs(before.g - pixel.g) > 60;
+    };
+    changing.SetActive(false);
+    EXPECT_TRUE(differs(At(Frame(), place)));
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
+    changing.SetActive(true);
+    EXPECT_FALSE(differs(At(Frame(), place)));
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
+    changing.SetPosition(changing.Position() + Vec3(0, 0, 1));
+    EXPECT_TRUE(differs(At(Frame(), place)));
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
+    Add("Added", MeshBuilder().Box({0, 0.4f, 0}, Vec3(0.8f), Rgb(0x2020F0)).Build(), place - Vec3(0, 0.4f, 0),
+        true);
+    const Pixel added = At(Frame(), place);
+    EXPECT_GT(added.b, added.r + 60);
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
 }
 
 TEST_F(WorldRendererTest, CullsOnlyWhatTheCameraCannotSee) {
