@@ -23,6 +23,7 @@
 #include "Globals/Settings.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/Variables.h"
+#include "Platform/Files.h"
 #include "Platform/OffscreenContext.h"
 #include "harness/Harness.h"
 
@@ -81,7 +82,13 @@ TEST_F(Start, BootGoesThroughTheGlobalsAndTheLoadingScreenToTheOfficeWithMusic) 
         if (playback.streamed && playback.clip.starts_with("Music")) ++tunes;
     }
     EXPECT_EQ(tunes, 1);
-    // Every effect that the manager knows is a baked clip, and plays.
+    // Every sound that the manager knows is a baked clip.
+    const SimpleAudioManager& sounds = *G::O->SimpleAudioManager;
+    for (const auto* names : {&sounds.audioClips, &sounds.musicTracks}) {
+        for (const std::string& name : *names) {
+            EXPECT_TRUE(FileExists(game.devices.assetFolder + "/audio/" + name + ".ogg")) << name;
+        }
+    }
     G::O->SimpleAudioManager->PlayOneShot("Payment");
     EXPECT_EQ(game.devices.sounds.TimesPlayed("Payment"), 1);
 }
