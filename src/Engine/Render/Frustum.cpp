@@ -1,0 +1,22 @@
+#include "Engine/Render/Frustum.h"
+
+Frustum::Frustum(const Mat4& viewProjection) {
+    const Mat4 rows = glm::transpose(viewProjection);
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[axis * 2] = rows[3] + rows[axis];
+        planes[axis * 2 + 1] = rows[3] - rows[axis];
+    }
+}
+
+bool Frustum::Sees(const Bounds& bounds) const {
+    if (bounds.IsEmpty()) return false;
+    const Vec3 center = bounds.Center();
+    const Vec3 half = bounds.Size() * 0.5f;
+    for (const Vec4& plane : planes) {
+        const Vec3 normal(plane);
+        // The corner of the box farthest along the plane's inside direction.
+        const float reach = glm::dot(glm::abs(normal), half);
+        if (glm::dot(normal, center) + plane.w + reach < 0) return false;
+    }
+    return true;
+}
