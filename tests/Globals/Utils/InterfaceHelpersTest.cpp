@@ -5,11 +5,17 @@
 
 #include <gmock/gmock.h>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/UiWorld.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/MetricsTypes.h"
+#include "Globals/Global.h"
+#include "Globals/SimpleAudioManager.h"
+#include "Globals/SqlAccess.h"
 #include "Globals/Utils/DestroyMe.h"
 #include "Globals/Utils/Dimmer.h"
 #include "Globals/Utils/Draggable.h"
@@ -22,6 +28,7 @@
 #include "Globals/Utils/SliderFixer.h"
 #include "Globals/Utils/SpritesCollection.h"
 #include "Globals/Utils/Utils.h"
+#include "Platform/Sql/SqlConnection.h"
 
 using testing::ElementsAre;
 
@@ -171,6 +178,24 @@ TEST_F(Table, ActualizeMakesTheRowsThatTheSceneAsksFor) {
 }
 
 TEST_F(InterfaceHelpers, RelaysPassClicksDragsAndDropsUnlessDisabled) {
+    // The sound manager, with the sound switched on, for the click at the end of a drag.
+    world.Build([] {
+        Object& globals = Object::Create("Globals");
+        Global& global = globals.Add<Global>();
+        Object& database = globals.AddChild("Metrics");
+        database.Add<SqlAccess>().fileName = "metrics.bytes";
+        DataManager& metrics = database.Add<DataManager>();
+        metrics.dataTypesNamespace = "MetricsTypes";
+        metrics.dataVariablesDeclaration = MetricsTypes::SavedVariables();
+        global.Metrics = metrics;
+        Object& audio = globals.AddChild("Audio");
+        audio.Add<AudioSource>();
+        SimpleAudioManager& sounds = audio.Add<SimpleAudioManager>();
+        sounds.audioClips = {"click"};
+        sounds.musicTracks = {};
+        global.SimpleAudioManager = sounds;
+    });
+    G::O->Metrics->SetVariable("sound", 1);
     Object& button = Panel("Button", {100, 100}, {300, 300});
     auto& click = button.Add<InputHandlers::ClickHandler>();
     std::vector<Vec2> clicks;
@@ -193,6 +218,7 @@ TEST_F(InterfaceHelpers, RelaysPassClicksDragsAndDropsUnlessDisabled) {
     EXPECT_THAT(phases, ElementsAre(Phase::Initialize, Phase::Begin, Phase::Drag, Phase::Drag, Phase::Drag,
                                     Phase::End));
     EXPECT_EQ(drops, 1);
+    EXPECT_EQ(devices.sounds.TimesPlayed("click"), 1);
     // A press that never moves far enough only prepares a drag.
     phases.clear();
     Tap({500, 200});
@@ -205,6 +231,7 @@ TEST_F(InterfaceHelpers, RelaysPassClicksDragsAndDropsUnlessDisabled) {
     EXPECT_EQ(clicks.size(), 1u);
     EXPECT_TRUE(phases.empty());
     EXPECT_EQ(drops, 1);
+    EXPECT_EQ(devices.sounds.TimesPlayed("click"), 1);
 }
 
 TEST_F(InterfaceHelpers, ADraggedCardFollowsThePointerOnTopAndLetsTheDropThrough) {

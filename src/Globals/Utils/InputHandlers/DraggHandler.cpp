@@ -1,14 +1,13 @@
 #include "Globals/Utils/InputHandlers/DraggHandler.h"
 
 #include "Globals/Global.h"
+#include "Globals/SimpleAudioManager.h"
 
 namespace InputHandlers {
 
 void DraggHandler::OnEndDrag(const PointerEvent& event) {
     if (disableHandler) return;
-    // The sound manager plays the "click" here once the globals scene carries one.
-    if (G::O && G::O->SimpleAudioManager) {
-    }
+    if (G::O && G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("click");
     Tell(event, DragPhase::End);
 }
 
