@@ -73,4 +73,14 @@ Animations MoneyBarAnimations() {
     return set;
 }
 
+Animations HelpArrowAnimations() {
+    static const Animations set =
+        AnimationSet()
+            .Add("Bob",
+                 Clip(0.8f).Loop().Move("Sprite", {{0, {0, 0, 0}}, {0.4f, {0, 36, 0}}, {0.8f, {0, 0, 0}}}))
+            .StartWith("Bob")
+            .Shared();
+    return set;
+}
+
 void RegisterUiAnimations() { RegisterAnimations("Button", ButtonAnimations()); }

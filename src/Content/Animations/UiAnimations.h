@@ -10,5 +10,7 @@ Animations PopupAnimations();
 Animations ButtonAnimations();
 // "MoneyBarShacking": the balance shakes its head at a purchase that it cannot pay for.
 Animations MoneyBarAnimations();
+// "Bob": the tutorial's arrow nods at what it points to, for as long as it is shown.
+Animations HelpArrowAnimations();
 // Registers the interface's sets under the names by which components load them, such as "Button".
 void RegisterUiAnimations();

@@ -10,7 +10,9 @@
 #include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/VerticalLayout.h"
+#include "Globals/l10n/Localizator.h"
 #include "Scripts/GUI/Kit/ToggleSwitch.h"
+#include "Scripts/GUI/Popups/ButtonAdvanced.h"
 
 namespace kit {
 
@@ -71,7 +73,11 @@ Text& Label(Object& parent, const std::string& name, const Placement& placement,
     return label;
 }
 
-void SetKey(Text& label, const std::string& key) { label.text = key; }
+void SetKey(Text& label, const std::string& key) {
+    auto& localizator = label.Owner().GetOrAdd<Localizator>();
+    localizator.genericTextID = key;
+    if (localizator.IsRunning()) localizator.Localize();
+}
 
 Image& Icon(Object& parent, const std::string& name, const Placement& placement, const std::string& sprite) {
     return Element(parent, name, placement)
@@ -173,6 +179,15 @@ ButtonParts MakeButton(Object& parent, const std::string& name, const Placement&
     return {root, button, face, label, icon};
 }
 
+ButtonAdvanced& OnPress(const ButtonParts& button, std::function<void()> action) {
+    auto& behaviour = button.root.Add<ButtonAdvanced>();
+    Animator* animator = button.root.Get<Animator>();
+    behaviour.AnimatorComponent = animator ? animator : &button.root.Add<Animator>(ButtonAnimations());
+    behaviour.isScrollView = button.button == nullptr;
+    behaviour.onClickAction.Listen(button.root, [action = std::move(action)] { action(); });
+    return behaviour;
+}
+
 ButtonParts CloseButton(Object& panel) {
     return MakeButton(panel, "CloseButton", At({1, 1}, Vec2(theme::smallButton), {30, 30}),
                       {.style = Style::Close, .icon = "Icons/Close"});
@@ -253,8 +268,8 @@ ListParts List(Object& parent, const std::string& name, const Placement& placeme
     return {root, content};
 }
 
-WindowParts Window(Object& parent, const std::string& name, Vec2 size, const std::string& titleKey) {
-    Object& root = Element(parent, name, Fill());
+WindowParts Window(Object& root, Vec2 size, const std::string& titleKey) {
+    root.Add<RectTransform>(Fill());
     // Clear, and over the whole screen: nothing beneath an open window takes a press.
     root.Add<Image>(Image::Options{.color = Rgb(0xFFFFFF, 0)});
     root.Add<CanvasGroup>();

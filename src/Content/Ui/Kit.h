@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Content/Ui/Theme.h"
@@ -7,6 +8,7 @@
 #include "Engine/Ui/Alignment.h"
 
 class Button;
+class ButtonAdvanced;
 class Image;
 class Text;
 class ToggleSwitch;
@@ -90,6 +92,9 @@ struct ButtonParts {
 };
 ButtonParts MakeButton(Object& parent, const std::string& name, const Placement& placement,
                        const ButtonLook& look);
+// Gives a button the standard behaviour: the tap animation and click, then `action` a moment later, and a
+// second's lock against double taps.
+ButtonAdvanced& OnPress(const ButtonParts& button, std::function<void()> action);
 // The round red cross at the upper right corner of a panel.
 ButtonParts CloseButton(Object& panel);
 
@@ -124,9 +129,10 @@ ListParts List(Object& parent, const std::string& name, const Placement& placeme
 
 // --- Windows ---
 
-// A window as the popup host shows it: a full-screen root that takes every press meant for what lies
-// beneath, a centred panel of `size` named "Panel" with a ribbon title and a close button, and its content
-// area "Panel/Body". The caller adds the window's own component to the root.
+// Makes `root` a window as the popup host shows it: a full-screen element that takes every press meant for
+// what lies beneath, a centred panel of `size` named "Panel" with a ribbon title and a close button, and its
+// content area "Panel/Body". The caller adds the window's own component to the root, which is a template's
+// object.
 struct WindowParts {
     Object& root;
     Object& panel;
@@ -134,6 +140,6 @@ struct WindowParts {
     Text& title;
     ButtonParts close;
 };
-WindowParts Window(Object& parent, const std::string& name, Vec2 size, const std::string& titleKey);
+WindowParts Window(Object& root, Vec2 size, const std::string& titleKey);
 
 }  // namespace kit

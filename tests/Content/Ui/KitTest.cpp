@@ -34,7 +34,7 @@ protected:
         canvas = &Object::Create("Canvas");
         canvas->Add<Canvas>();
         world.Step(1.0f / 60);
-        kit::WindowParts window = kit::Window(*canvas, "Sample", {920, 1240}, "");
+        kit::WindowParts window = kit::Window(canvas->AddChild("Sample"), {920, 1240}, "");
         window.title.text = "Studio";
         Object& body = window.body;
         kit::PillParts money =
