@@ -2,9 +2,12 @@
 #include <exception>
 #include <random>
 
+#include "Content/Game.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Input.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/UiRenderer.h"
 #include "Platform/FatalError.h"
 #include "Platform/Linux/FrameLoop.h"
 #include "Platform/Linux/GameWindow.h"
@@ -13,14 +16,14 @@
 
 namespace {
 
-// Until the renderer draws the scenes, the window shows the sky of the office, #9FD8F5.
-void DrawSky(GameWindow& window) { window.Clear(0x9F / 255.0f, 0xD8 / 255.0f, 0xF5 / 255.0f); }
-
 void Play() {
     RealDevices devices;
     GameWindow window(devices);
     World world(devices, std::random_device{}());
-    if (SceneRegistered("Boot")) world.Scenes().Load("Boot");
+    RegisterGame();
+    world.Scenes().Load("Boot");
+    WorldRenderer worldRenderer;
+    UiRenderer interfaceRenderer;
 
     FrameLoop loop(
         window, devices,
@@ -29,7 +32,11 @@ void Play() {
                  Input::Current().Set(std::move(frame));
                  world.Step(seconds);
              },
-         .draw = [&window] { DrawSky(window); },
+         .draw =
+             [&] {
+                 worldRenderer.Draw();
+                 interfaceRenderer.Draw();
+             },
          .focus =
              [&world](bool focused) {
                  world.TellAll([focused](Component& component) { component.OnApplicationFocus(focused); });

@@ -156,6 +156,8 @@ class Yard : public testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterScene("Yard", BuildYard); }
 
+    Yard() { harness.hitAt = nullptr; }  // the yard's stand-ins draw nothing for the interface to hit
+
     Harness harness{{.scene = "Yard"}};
     Object& hero = *FindByTag("Player");
 };
@@ -355,6 +357,7 @@ TEST(Harness, TheSameSeedAndInputGiveTheSameGameWithOrWithoutDrawing) {
     RegisterScene("Yard", BuildYard);
     const auto play = [](uint64_t seed, bool drawing) {
         Harness harness({.scene = "Yard", .seed = seed});
+        harness.hitAt = nullptr;
         harness.draw = [] {};
         harness.drawing = drawing;
         harness.WalkAlong({{3, 0, 1}, {1, 0, -2}});

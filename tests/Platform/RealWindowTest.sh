@@ -39,23 +39,35 @@ read -r width height < <(xdotool getwindowgeometry "$window" | sed -n 's/.*Geome
 [ "$height" -gt "$width" ] && [ "$height" -ge 800 ] && [ "$height" -le 900 ] ||
     fail "the window is ${width}x$height on a display 1024 high"
 
+# The window's pixels as lines of hex, one a pixel. The dump's header says where its pixels start; each is
+# four bytes in the display's own order.
+dump() {
+    xwd -id "$window" -silent >"$scratch/window.xwd"
+    field() { od -An -tu4 --endian=big -j $(($1 * 4)) -N4 "$scratch/window.xwd" | tr -d ' '; }
+    od -An -v -tx1 -w4 -j $(($(field 0) + $(field 19) * 12)) "$scratch/window.xwd" >"$1"
+}
+
 xdotool windowfocus --sync "$window"
+sleep 1
+dump "$scratch/before"
+colours=$(sort -u "$scratch/before" | wc -l)
+[ "$colours" -ge 500 ] || fail "the window shows only $colours colours, not a drawn office"
+
+# Holding a key walks the player, and the camera follows, so the whole picture moves.
+xdotool keydown Up sleep 1 keyup Up
+sleep 0.5
+kill -0 "$game" 2>/dev/null || fail "the game ended while it was played"
+dump "$scratch/after"
+changed=$(paste -d' ' "$scratch/before" "$scratch/after" | awk '$1$2$3 != $5$6$7' | wc -l)
+pixels=$(wc -l <"$scratch/before")
+[ $((changed * 4)) -ge "$pixels" ] || fail "walking changed only $changed of $pixels pixels"
+
 xdotool mousemove --window "$window" 100 300 click 1
 xdotool mousemove --window "$window" 200 600 mousedown 1 mousemove --window "$window" 260 500 \
     mousemove --window "$window" 300 400 mouseup 1
 xdotool key --delay 30 Right d w Up BackSpace Return
-xdotool keydown a sleep 0.3 keyup a
 sleep 0.5
 kill -0 "$game" 2>/dev/null || fail "the game ended while it was played"
-
-# Most of the window shows the sky, #9FD8F5. The dump's header says where its pixels start; each is four
-# bytes in the display's own order, here blue, green, red and a spare one.
-xwd -id "$window" -silent >"$scratch/window.xwd"
-field() { od -An -tu4 --endian=big -j $(($1 * 4)) -N4 "$scratch/window.xwd" | tr -d ' '; }
-start=$(($(field 0) + $(field 19) * 12))
-pixels=$(($(field 4) * $(field 5)))
-sky=$(od -An -v -tx1 -w4 -j "$start" "$scratch/window.xwd" | grep -c '^ f5 d8 9f') || true
-[ "$pixels" -gt 0 ] && [ $((sky * 10)) -ge $((pixels * 9)) ] || fail "only $sky of $pixels pixels show the sky"
 
 # The system's request to close, as at logout, is the same as closing the window.
 kill -TERM "$game"

@@ -11,6 +11,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/EventSystem.h"
 #include "Platform/Sql/SqlFrame.h"
 #include "harness/HarnessError.h"
 
@@ -52,6 +53,7 @@ Vec2 Along(const std::vector<Vec2>& line, float share) {
 
 Harness::Harness(const HarnessOptions& options) : options(options), world(devices, options.seed) {
     devices.clock = options.clock;
+    hitAt = [](Vec2 point) { return EventSystem::Current().HitAt(point); };
     if (options.scene.empty()) return;
     SceneManager::Current().Load(options.scene);
     Frame();

@@ -78,8 +78,8 @@ public:
     std::function<void()> draw;
     // Reads back the pixels of the frame last drawn.
     std::function<Picture()> read;
-    // What would take a press at a point of the screen, or null for nothing. While unset, nothing counts as
-    // covered.
+    // What would take a press at a point of the screen, or null for nothing: the interface's own answer
+    // unless a test sets another. While unset, nothing counts as covered.
     std::function<Object*(Vec2 layoutPoint)> hitAt;
     bool drawing = false;
 

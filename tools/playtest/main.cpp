@@ -7,6 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Content/Game.h"
+#include "Engine/Render/WorldRenderer.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Ui/UiRenderer.h"
+#include "Platform/OffscreenContext.h"
 #include "harness/Harness.h"
 #include "harness/HarnessError.h"
 
@@ -62,8 +67,18 @@ std::optional<Shot> ReadShot(const std::vector<std::string_view>& words) {
 }
 
 int TakeShot(const Shot& shot) {
-    Harness harness({.scene = shot.scene, .width = shot.width, .height = shot.height});
+    RegisterGame();
+    OffscreenContext context(shot.width, shot.height);
+    Harness harness({.width = shot.width, .height = shot.height});
+    WorldRenderer world;
+    UiRenderer interface;
+    harness.draw = [&] {
+        world.Draw();
+        interface.Draw();
+    };
+    harness.read = [&] { return world.ReadPixels(); };
     harness.drawing = true;
+    SceneManager::Current().Load(shot.scene);
     harness.Play(shot.seconds);
     harness.SaveFrame(shot.file);
     std::printf("Saved %s after %g s of %s at %dx%d\n", shot.file.c_str(), shot.seconds, shot.scene.c_str(),

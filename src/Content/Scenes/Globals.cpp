@@ -41,7 +41,7 @@ const std::vector<std::string> effects = {
 };
 const std::vector<std::string> tunes = {"Music1", "Music2", "Music3"};
 
-// A second's wait on the loading screen after the office is there, so that its bar is seen to fill.
+// Seconds that the loading screen stays once the office is there, so that its bar is seen to fill.
 constexpr float loadingScreenHold = 0.6f;
 
 DataManager& AddDatabase(Object& globals, const std::string& name, const std::string& fileName,
