@@ -22,7 +22,6 @@ void ScrollTable::OnFrame() {
     if (!content) {
         if (MegaObject* found = children().Find("Content")) content = found;
     }
-    // The game never runs inside an editor, so the rows change only when asked.
 }
 
 Object& ScrollTable::Content() const {
