@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Render/Mesh.h"
@@ -21,21 +23,27 @@ public:
         bool receivesShadows = true;
     };
 
-    // Takes the still renderers that show now, and merges them anew when they differ from the last ones
-    // in who they are, where they stand, or what they show. True when it merged.
-    bool Update(const std::vector<MeshRenderer*>& renderers);
+    // Takes the still renderers that show now, and merges anew each chunk whose renderers differ from the
+    // last ones in who they are, where they stand, or what they show. Gives how many chunks it merged.
+    int Update(const std::vector<MeshRenderer*>& renderers);
     const std::vector<Chunk>& Chunks() const { return chunks; }
 
 private:
+    // The square of the floor, then the way of drawing: unlit, casting, receiving.
+    using Key = std::tuple<int, int, bool, bool, bool>;
+
     struct Member {
         Handle renderer;
         unsigned poseVersion = 0;
         const Mesh* mesh = nullptr;
         Color tint;
-        bool unlit, castsShadows, receivesShadows;
         bool operator==(const Member&) const = default;
     };
+    struct Group {
+        std::vector<Member> members;
+        MeshRef mesh;
+    };
 
-    std::vector<Member> members;
+    std::map<Key, Group> groups;
     std::vector<Chunk> chunks;
 };

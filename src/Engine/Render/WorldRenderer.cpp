@@ -387,7 +387,7 @@ void WorldRenderer::Draw() {
                       renderer->receivesShadows};
         (renderer->tint.a >= 1 ? opaque : translucent).push_back(item);
     }
-    g.batches.Update(still);
+    g.stats.chunksMerged = g.batches.Update(still);
     for (const StaticBatches::Chunk& chunk : g.batches.Chunks()) {
         opaque.push_back({&g.meshes.Get(chunk.mesh), Mat4(1), Color{}, chunk.mesh->bounds, chunk.unlit,
                           chunk.castsShadows, chunk.receivesShadows});
@@ -455,6 +455,10 @@ void WorldRenderer::Draw() {
     glUniform3fv(g.at.groundColor, 1, glm::value_ptr(groundColor));
     glUniform1f(g.at.shadowStrength, anyShadow ? std::min(sun->shadowStrength, 1.0f) : 0.0f);
     glUniform2f(g.at.shadowBlur, blur, blur);
+    // Nearest first, so that what they hide costs no shading.
+    for (DrawItem& item : opaque) item.distance = glm::distance(eye, item.bounds.Center());
+    std::sort(opaque.begin(), opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     for (const DrawItem& item : opaque) {
         if (view.Sees(item.bounds)) {
             g.DrawMesh(item, false);

@@ -16,6 +16,7 @@ public:
         int triangles = 0;        // in the picture
         int shadowTriangles = 0;  // in the shadow map
         int staticChunks = 0;     // merged meshes of still objects, seen or not
+        int chunksMerged = 0;     // of those, merged anew in this frame
         int culled = 0;           // meshes and chunks that the camera cannot see
         int particles = 0;
         int meshBuffers = 0;  // meshes with a copy on the graphics card

@@ -82,13 +82,16 @@ protected:
 };
 
 TEST_F(WorldRendererTest, ShowsABrightSoftShadowedDiorama) {
-    AddCamera(18, 52);
+    AddCamera(24, 52);
     AddSun(Vec3(-0.55f, 1, -0.6f));
-    Add("Lawn", MeshBuilder().Box({0, -0.15f, 0}, {40, 0.2f, 40}, lawn, 0).Build(), Vec3(0), true);
-    Add("Floor", MeshBuilder().Box({0, -0.05f, 0}, {12, 0.1f, 12}, officeFloor, 0.02f).Build(), Vec3(0),
-        true);
-    Add("Wall", MeshBuilder().Box({0, 1.2f, 0}, {12, 2.4f, 0.3f}, wall, 0.05f).Build(), {0, 0, 6}, true);
-    Add("SideWall", MeshBuilder().Box({0, 0.3f, 0}, {0.3f, 0.6f, 12}, wall, 0.05f).Build(), {-6, 0, 0}, true);
+    Add("Lawn", MeshBuilder().Box({0, -0.15f, 0}, {60, 0.2f, 60}, lawn, 0).Build(), Vec3(0), true)
+        .castsShadows = false;
+    Add("Floor", MeshBuilder().Box({0, -0.05f, 0}, {10, 0.1f, 10}, officeFloor, 0.02f).Build(), Vec3(0), true)
+        .castsShadows = false;
+    Add("Rug", MeshBuilder().Disc({0, 0.005f, 0}, 1.4f, Rgb(0x45A8F5), 32).Build(), {0.5f, 0, -1.5f}, true);
+    Add("Wall", MeshBuilder().Box({0, 1.2f, 0}, {10.3f, 2.4f, 0.3f}, wall, 0.05f).Build(), {0, 0, 5}, true);
+    Add("SideWall", MeshBuilder().Box({0, 0.3f, 0}, {0.3f, 0.6f, 10}, wall, 0.05f).Build(), {-5, 0, 0}, true);
+    Add("Road", MeshBuilder().Box({0, -0.1f, 0}, {60, 0.2f, 3}, Rgb(0x565C6E), 0).Build(), {0, 0, -8}, true);
     const MeshRef desk = MeshBuilder()
                              .Box({0, 0.75f, 0}, {1.8f, 0.1f, 0.9f}, Rgb(0xC98B5B), 0.04f)
                              .Box({-0.8f, 0.35f, -0.35f}, {0.1f, 0.7f, 0.1f}, Rgb(0x6B5140))
@@ -99,35 +102,54 @@ TEST_F(WorldRendererTest, ShowsABrightSoftShadowedDiorama) {
                              .Box({0, 0.83f, -0.15f}, {0.6f, 0.04f, 0.2f}, Rgb(0xEDEFF5), 0.015f)
                              .Cylinder({0.6f, 0.8f, -0.1f}, 0.07f, 0.14f, Rgb(0xF0605D))
                              .Build();
-    Add("Desk1", desk, {-2.5f, 0, 2}, true);
-    Add("Desk2", desk, {1.5f, 0, 2}, true);
-    Add("Screen", MeshBuilder().Quad({0, 1.15f, 0.215f}, {0.8f, 0.45f}, Rgb(0x45A8F5), {-90, 0, 0}).Build(),
-        {-2.5f, 0, 2})
-        .unlit = true;
+    const MeshRef screen =
+        MeshBuilder().Quad({0, 1.15f, 0.215f}, {0.8f, 0.45f}, Rgb(0x45A8F5), {-90, 0, 0}).Build();
+    for (const Vec3 place : {Vec3(-2.5f, 0, 2.5f), Vec3(1.5f, 0, 2.5f)}) {
+        Add("Desk", desk, place, true);
+        Add("Screen", screen, place).unlit = true;
+    }
+    const MeshRef plant = MeshBuilder()
+                              .Cylinder({0, 0, 0}, 0.3f, 0.5f, Rgb(0xF6F1E7), 16, 0.24f)
+                              .Sphere({0, 0.95f, 0}, Vec3(0.5f, 0.6f, 0.5f), Rgb(0x4CA84C), 16)
+                              .Build();
+    Add("Plant", plant, {-4.2f, 0, 4.2f}, true);
+    Add("Plant", plant, {4.2f, 0, 4.2f}, true);
     Add("Crate", MeshBuilder().Box({0, 0.4f, 0}, {0.8f, 0.8f, 0.8f}, Rgb(0xFFC83D), 0.08f).Build(),
-        {2.5f, 0, -2});
+        {3, 0, -2});
+    Add("Fryer", MeshBuilder().Box({0, 0.45f, 0}, {0.9f, 0.9f, 0.7f}, Rgb(0xB9C3F0), 0.06f).Build(),
+        {3.5f, 0, 0.5f});
     Add("Bin", MeshBuilder().Cylinder({0, 0, 0}, 0.35f, 0.8f, Rgb(0x4CC764), 20, 0.3f, 0.04f).Build(),
-        {-1, 0, -2.5f});
-    Add("Ball", MeshBuilder().Sphere({0, 0.5f, 0}, Vec3(0.5f), Rgb(0x45A8F5), 24).Build(), {0.5f, 0, -1});
+        {-1.5f, 0, -2.5f});
+    Add("Ball", MeshBuilder().Sphere({0, 0.5f, 0}, Vec3(0.5f), Rgb(0xF0605D), 24).Build(), {0.5f, 0, -1.2f});
     Add("Person",
         MeshBuilder()
             .Capsule({0, 0, 0}, 0.28f, 1.1f, Rgb(0x3E4C8F))
             .Sphere({0, 1.35f, 0}, Vec3(0.32f), Rgb(0xF2C7A5), 20)
             .Build(),
-        {-3.5f, 0, -1.5f});
+        {-3, 0, -0.5f});
     Add("Glass", MeshBuilder().Box({0, 0.6f, 0}, {2.4f, 1.2f, 0.06f}, Rgb(0xBFE3F7), 0.01f).Build(),
-        {3.5f, 0, 0.5f})
+        {0, 0, 0.6f})
         .tint = Rgb(0xFFFFFF, 0.4f);
     Object& kettle = Object::Create("Steam");
-    kettle.SetPosition({1.5f, 1.0f, 2});
+    kettle.SetPosition({1.5f, 1.0f, 2.3f});
     kettle.Add<ParticleEmitter>();
+    Object& fire = Object::Create("Flame");
+    fire.SetPosition({3.5f, 0.95f, 0.5f});
+    ParticleEmitter& flame = fire.Add<ParticleEmitter>();
+    flame.rate = 30;
+    flame.lifetime = 0.6f;
+    flame.startSize = 0.3f;
+    flame.endSize = 0.1f;
+    flame.startVelocity = {0, 1.2f, 0};
+    flame.startColor = Rgb(0xFFD23D, 0.9f);
+    flame.endColor = Rgb(0xF0402D, 0);
 
     Picture picture;
     for (int frame = 0; frame < 90; ++frame) picture = Frame();
     SavePng(picture, ::testing::TempDir() + "diorama.png");
 
     // Bright like a toy, and the lit floor keeps its own colour.
-    const Pixel floor = At(picture, Vec3(0, 0, 0.5f));
+    const Pixel floor = At(picture, Vec3(2, 0, -4));
     EXPECT_NEAR(floor.r, 0xE8, 30);
     EXPECT_NEAR(floor.g, 0xC9, 30);
     EXPECT_NEAR(floor.b, 0x9B, 30);
@@ -158,24 +180,39 @@ TEST_F(WorldRendererTest, DrawsABoxWhereTheCameraSeesItInItsLitColour) {
     EXPECT_GT(road.b, road.r);
 }
 
-TEST_F(WorldRendererTest, ABoxShadowsTheFloorOnTheFarSideFromTheSun) {
-    AddCamera();
+TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
+    Object& camera = AddCamera();
     AddSun(Vec3(-1, 2, 0));
-    AddFloor();
-    Add("Box", MeshBuilder().Box({0, 1, 0}, {1, 2, 1}, wall).Build());
-    const Picture picture = Frame();
+    AddFloor(officeFloor, 160);
+    // In the middle, near the top and near the bottom of the view.
+    const Vec3 places[] = {{0, 0, 0}, {-1, 0, 6.5f}, {-1, 0, -3}};
+    std::vector<Object*> boxes;
+    for (const Vec3 place : places)
+        boxes.push_back(&Add("Box", MeshBuilder().Box({0, 1, 0}, {1, 2, 1}, wall).Build(), place).Owner());
 
-    const Pixel shadowed = At(picture, Vec3(1.2f, 0, 0));
-    const Pixel sunnySide = At(picture, Vec3(-1.2f, 0, 0));
-    const Pixel beside = At(picture, Vec3(1.2f, 0, 2));
-    EXPECT_LT(shadowed.Brightness(), sunnySide.Brightness() - 90);
-    EXPECT_NEAR(sunnySide.Brightness(), beside.Brightness(), 6);
-    // The shadow starts at the foot of the box, with no gap of light.
-    const Pixel foot = At(picture, Vec3(0.56f, 0, 0));
-    EXPECT_LT(foot.Brightness(), sunnySide.Brightness() - 60);
+    // The shadows follow the camera wherever it goes.
+    for (const Vec3 shift : {Vec3(0), Vec3(40, 0, 25), Vec3(-35, 0, 10)}) {
+        camera.SetPosition(camera.Position() + shift);
+        for (size_t i = 0; i < boxes.size(); ++i) boxes[i]->SetPosition(places[i] + shift);
+        const Picture picture = Frame();
+        for (const Vec3 place : places) {
+            const Vec3 at = place + shift;
+            SCOPED_TRACE(testing::Message() << "box at " << at.x << ", " << at.z);
+            const Pixel shadowed = At(picture, at + Vec3(1.2f, 0, 0));
+            const Pixel sunnySide = At(picture, at + Vec3(-1.2f, 0, 0));
+            const Pixel beside = At(picture, at + Vec3(1.2f, 0, -1.5f));
+            EXPECT_LT(shadowed.Brightness(), sunnySide.Brightness() - 90);
+            EXPECT_NEAR(sunnySide.Brightness(), beside.Brightness(), 6);
+            // The shadow starts at the foot of the box, with no gap of light.
+            const Pixel foot = At(picture, at + Vec3(0.56f, 0, 0));
+            EXPECT_LT(foot.Brightness(), sunnySide.Brightness() - 60);
+        }
+        camera.SetPosition(camera.Position() - shift);
+    }
 
     // A box that casts none leaves the floor lit.
-    FindByName("Box")->Get<MeshRenderer>()->castsShadows = false;
+    const Pixel beside = At(Frame(), Vec3(1.2f, 0, -1.5f));
+    boxes[0]->Get<MeshRenderer>()->castsShadows = false;
     const Pixel unshadowed = At(Frame(), Vec3(1.2f, 0, 0));
     EXPECT_NEAR(unshadowed.Brightness(), beside.Brightness(), 6);
 }
@@ -248,17 +285,30 @@ TEST_F(WorldRendererTest, MergedStillGeometryLooksTheSameAsSeparateMeshes) {
         differing += std::abs(merged.rgba[i] - separate.rgba[i]) > 6;
     EXPECT_LT(differing, static_cast<int>(merged.rgba.size() / 2000)) << "of " << merged.rgba.size();
 
-    // A still object that is hidden, or moved, leaves its chunk.
-    Object& hidden = things[100]->Owner();
-    const Vec3 place = hidden.Position() + Vec3(0, 0.4f, 0);
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 0);
+
+    // A still object that is hidden, shown or moved makes its own chunk merge anew, and no other.
+    Object& changing = things[100]->Owner();
+    const Vec3 place = changing.Position() + Vec3(0, 0.4f, 0);
     const Pixel before = At(merged, place);
-    hidden.SetActive(false);
-    const Pixel gone = At(Frame(), place);
-    EXPECT_GT(std::abs(before.r - gone.r) + std::abs(before.g - gone.g), 60);
-    hidden.SetActive(true);
-    EXPECT_NEAR(At(Frame(), place).r, before.r, 6);
-    hidden.SetPosition(hidden.Position() + Vec3(0, 0, 1));
-    EXPECT_GT(std::abs(At(Frame(), place).r - before.r) + std::abs(At(Frame(), place).g - before.g), 60);
+    const auto differs = [&](const Pixel& pixel) {
+        return std::abs(before.r - pixel.r) + std::abs(before.g - pixel.g) > 60;
+    };
+    changing.SetActive(false);
+    EXPECT_TRUE(differs(At(Frame(), place)));
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
+    changing.SetActive(true);
+    EXPECT_FALSE(differs(At(Frame(), place)));
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
+    changing.SetPosition(changing.Position() + Vec3(0, 0, 1));
+    EXPECT_TRUE(differs(At(Frame(), place)));
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
+    Add("Added", MeshBuilder().Box({0, 0.4f, 0}, Vec3(0.8f), Rgb(0x2020F0)).Build(), place - Vec3(0, 0.4f, 0),
+        true);
+    const Pixel added = At(Frame(), place);
+    EXPECT_GT(added.b, added.r + 60);
+    EXPECT_EQ(renderer.LastFrame().chunksMerged, 1);
 }
 
 TEST_F(WorldRendererTest, CullsOnlyWhatTheCameraCannotSee) {

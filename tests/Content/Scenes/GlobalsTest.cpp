@@ -1,0 +1,154 @@
+// The start of the game: the boot scene, the globals scene with its services, and the loading screen that
+// covers the screen until the office is there.
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "Content/Scenes/Globals.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/SunLight.h"
+#include "Engine/Render/WorldRenderer.h"
+#include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiRenderer.h"
+#include "Globals/AdsAgent.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/DictTypes.h"
+#include "Globals/Global.h"
+#include "Globals/HTTPClient.h"
+#include "Globals/Loading/LoadingProgress.h"
+#include "Globals/Loading/SceneLoader.h"
+#include "Globals/Settings.h"
+#include "Globals/SimpleAudioManager.h"
+#include "Globals/Variables.h"
+#include "Platform/Files.h"
+#include "Platform/OffscreenContext.h"
+#include "harness/Harness.h"
+
+namespace {
+
+// The real start with a stand-in for the office, which is a floor, a camera and a sun.
+class Start : public testing::Test {
+protected:
+    Start() {
+        RegisterGlobals();
+        RegisterScene("Main Office", [] {
+            Object& camera = Object::Create("Office Camera");
+            camera.SetPosition({0, 9, -9});
+            camera.LookAt(Vec3(0));
+            camera.Add<Camera>().background = Rgb(0xBFE3F7);
+            Object::Create("Sun").Add<SunLight>();
+            Object::Create("Floor").Add<MeshRenderer>().mesh =
+                MeshBuilder().Box({0, -0.1f, 0}, {20, 0.2f, 20}, Rgb(0xE8C99B), 0).Build();
+        });
+    }
+
+    static bool Loaded(const std::string& scene) { return SceneManager::Current().IsLoaded(scene); }
+};
+
+TEST_F(Start, BootGoesThroughTheGlobalsAndTheLoadingScreenToTheOfficeWithMusic) {
+    Harness game({.scene = "Boot"});
+    game.Step(1.0f / 60);
+    ASSERT_TRUE(Loaded("Main"));
+    ASSERT_NE(G::O, nullptr);
+    Global& global = *G::O;
+    EXPECT_TRUE(global.Settings && global.Variables && global.Dictionary && global.Metrics &&
+                global.EventsServer && global.SceneLoader && global.SimpleAudioManager && global.HTTPClient &&
+                global.AdsAgent);
+    EXPECT_FALSE(global.mainGUI || global.popupGUI);
+
+    game.Play(0.1f);
+    EXPECT_TRUE(Loaded("LoadingScene"));
+    EXPECT_TRUE(game.Visible("LoadingScene/Title"));
+    EXPECT_TRUE(global.SceneLoader->IsBusy());
+
+    game.Play(2);
+    EXPECT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+    EXPECT_FALSE(Loaded("Boot") || Loaded("Main") || Loaded("LoadingScene"));
+    EXPECT_EQ(FindByName("LoadingScene"), nullptr);
+    EXPECT_NE(FindByName("Office Camera"), nullptr);
+    EXPECT_FALSE(global.SceneLoader->IsBusy());
+    // The services outlive the scene that made them.
+    EXPECT_EQ(G::O, &global);
+    EXPECT_TRUE(global.Settings && global.Metrics && global.SceneLoader && global.SimpleAudioManager &&
+                global.AdsAgent);
+    EXPECT_EQ(global.Metrics->GetVariable("money").number, 500);
+    EXPECT_FALSE(global.Dictionary->GetTableData<DictTypes::Platforms>().empty());
+
+    int tunes = 0;
+    for (const auto& [voice, playback] : game.devices.sounds.playing) {
+        if (playback.streamed && playback.clip.starts_with("Music")) ++tunes;
+    }
+    EXPECT_EQ(tunes, 1);
+    // Every sound that the manager knows is a baked clip.
+    const SimpleAudioManager& sounds = *G::O->SimpleAudioManager;
+    for (const auto* names : {&sounds.audioClips, &sounds.musicTracks}) {
+        for (const std::string& name : *names) {
+            EXPECT_TRUE(FileExists(game.devices.assetFolder + "/audio/" + name + ".ogg")) << name;
+        }
+    }
+    G::O->SimpleAudioManager->PlayOneShot("Payment");
+    EXPECT_EQ(game.devices.sounds.TimesPlayed("Payment"), 1);
+}
+
+// Saved for a look: the loading screen halfway, over the office that loads behind it, on a phone's usual
+// screen, a tall one and a wide one.
+class LoadingScreen : public Start, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LoadingScreen, ShowsTheLogoTitleAndAFillingBarOverTheWholeScreen) {
+    const auto [width, height] = GetParam();
+    OffscreenContext context{width, height};
+    WorldRenderer worldRenderer;
+    UiRenderer uiRenderer;
+    Harness game({.scene = "Boot", .width = width, .height = height});
+    game.draw = [&] {
+        worldRenderer.Draw();
+        uiRenderer.Draw();
+    };
+    game.read = [&] { return worldRenderer.ReadPixels(); };
+
+    while (!FindByName("LoadingScene")) game.Step(1.0f / 60);
+    LoadingProgress& progress = FindByName("LoadingScene")->Require<LoadingProgress>();
+    while (progress.bar->fillAmount < 0.5f) game.Step(1.0f / 60);
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    game.SaveFrame("/tmp/loading-screen-" + size + ".png");
+    const Picture half = worldRenderer.ReadPixels();
+
+    // The colour at a point in layout units from the centre of the screen, +Y up.
+    const float scale = std::min(width / 1080.0f, height / 1920.0f);
+    const auto at = [&](const Picture& picture, Vec2 point) {
+        const int x = std::clamp(static_cast<int>(width / 2.0f + point.x * scale), 0, width - 1);
+        const int y = std::clamp(static_cast<int>(height / 2.0f - point.y * scale), 0, height - 1);
+        const uint8_t* pixel = &picture.rgba[(size_t(y) * width + x) * 4];
+        return Rgb(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+    };
+    // Deep blue from edge to edge, so the office stays hidden.
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1)}) {
+        EXPECT_EQ(at(half, corner * Vec2(width, height) / scale), Rgb(0x2B3566));
+    }
+    // The bar is gold where it has filled and dark beyond.
+    EXPECT_EQ(at(half, {-300, -480}), Rgb(0xFFC83D));
+    EXPECT_NE(at(half, {300, -480}), Rgb(0xFFC83D));
+    // The logo's pale game pad stands at its centre, far brighter than the backdrop.
+    const Color logo = at(half, {0, 240});
+    EXPECT_GT(std::min({logo.r, logo.g, logo.b}), 0.6f);
+    EXPECT_FALSE(FindByName("Title")->Require<Text>().Overflows());
+    EXPECT_EQ(progress.Target(), 1.0f);
+
+    game.Play(2);
+    game.draw();
+    const Picture after = worldRenderer.ReadPixels();
+    // Gone, it leaves the office in sight.
+    EXPECT_NE(at(after, {0, 0}), Rgb(0x2B3566));
+    EXPECT_NE(at(after, {-300, -480}), Rgb(0xFFC83D));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LoadingScreen,
+                         testing::Values(std::pair(540, 960), std::pair(450, 1050), std::pair(720, 960)));
+
+}  // namespace
