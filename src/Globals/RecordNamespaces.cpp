@@ -4,6 +4,7 @@
 
 #include "Globals/DataTypes/DictTypes.h"
 #include "Globals/DataTypes/MetricsTypes.h"
+#include "Globals/l10n/LocalizedTypes.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ std::map<std::string, std::vector<const RecordType*>, std::less<>>& Known() {
     static std::map<std::string, std::vector<const RecordType*>, std::less<>> known = {
         {"MetricsTypes", MetricsTypes::Types()},
         {"DictTypes", DictTypes::Types()},
+        {"L10nTypes", L10nTypes::Types()},
     };
     return known;
 }

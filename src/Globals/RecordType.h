@@ -65,6 +65,15 @@ public:
         for (const Column<T>& column : columns) type.fields.push_back(column.field);
         return type;
     }
+    // For records whose columns are worked out, such as one for each language.
+    template <class T>
+    static RecordType Of(std::string name, const std::vector<Column<T>>& columns) {
+        RecordType type;
+        type.name = std::move(name);
+        type.make = [] { return std::make_shared<T>(); };
+        for (const Column<T>& column : columns) type.fields.push_back(column.field);
+        return type;
+    }
 
     // The table's name.
     const std::string& Name() const { return name; }

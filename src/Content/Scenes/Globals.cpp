@@ -21,6 +21,7 @@
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/SqlAccess.h"
 #include "Globals/Variables.h"
+#include "Globals/l10n/LocalizationManager.h"
 #include "Globals/onGlobalsLoaded.h"
 // `SqlAccess` holds its connection by a pointer that must see the whole type where one is made.
 #include "Platform/Sql/SqlConnection.h"
@@ -60,8 +61,8 @@ T& AddService(Object& globals, const std::string& name) {
     return globals.AddChild(name).Add<T>();
 }
 
-// The services of the player's state and of the texts fill their slots here, once they exist: the texts'
-// `LocalizationManager` (`global.L10n`), `PlayerData` and the calendar `Kronos`.
+// The services of the player's state fill their slots here, once they exist: `PlayerData` and the calendar
+// `Kronos`.
 void AddPlayerServices(Object& /*globals*/, Global& /*global*/) {}
 
 void BuildMain() {
@@ -80,7 +81,13 @@ void BuildMain() {
         AddDatabase(globals, "Dictionary", "design.db", SqlAccess::Place::Shipped, "DictTypes");
     dictionary.enableDataCaching = true;
     global.Dictionary = dictionary;
-    AddDatabase(globals, "Texts", "texts.db", SqlAccess::Place::Shipped, "L10nTypes");
+    DataManager& texts = AddDatabase(globals, "Texts", "texts.db", SqlAccess::Place::Shipped, "L10nTypes");
+    // The texts are written in English and Russian; the neighbours of Russian read it before English.
+    LocalizationManager& l10n = texts.Owner().Add<LocalizationManager>();
+    l10n.supportedLanguages = {Language::English, Language::Russian};
+    l10n.invalidLanguages = {{"Ukrainian", Language::Ukrainian, Language::Russian},
+                             {"Belarusian", Language::Belarusian, Language::Russian}};
+    global.L10n = l10n;
 
     global.EventsServer = AddService<EventsServer>(globals, "EventsServer");
     SceneLoader& loader = AddService<SceneLoader>(globals, "SceneLoader");

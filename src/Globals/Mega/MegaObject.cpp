@@ -7,6 +7,8 @@
 #include "Engine/Ui/ClipRect.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "Globals/Utils/ScrollTable.h"
+#include "Globals/Utils/SpritesCollection.h"
 
 MegaObject::MegaChildren::MegaChildren(Object& root) : root(root) { Update(); }
 
@@ -33,5 +35,7 @@ Text* MegaObject::textMesh() { return Cached(_textMesh); }
 Animator* MegaObject::animator() { return Cached(_animator); }
 Button* MegaObject::button() { return Cached(_button); }
 ClipRect* MegaObject::mask() { return Cached(_mask); }
+ScrollTable* MegaObject::scrollTable() { return Cached(_scrollTable); }
+SpritesCollection* MegaObject::spritesCollection() { return Cached(_spritesCollection); }
 
 Rect MegaObject::rect() { return Owner().Require<RectTransform>().LocalRect(); }

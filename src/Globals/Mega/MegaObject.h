@@ -9,6 +9,8 @@ class CanvasGroup;
 class ClipRect;
 class Image;
 class RectTransform;
+class ScrollTable;
+class SpritesCollection;
 class Text;
 
 // A `MegaBehavior` that keeps the common components of its object at hand, so that interface code asks
@@ -44,6 +46,8 @@ public:
     Animator* animator();
     Button* button();
     ClipRect* mask();
+    ::ScrollTable* scrollTable();
+    ::SpritesCollection* spritesCollection();
     // The rectangle of `rectTransform`, which must exist.
     Rect rect();
 
@@ -62,4 +66,6 @@ private:
     Ref<Animator> _animator;
     Ref<Button> _button;
     Ref<ClipRect> _mask;
+    Ref<::ScrollTable> _scrollTable;
+    Ref<::SpritesCollection> _spritesCollection;
 };

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 
 #include <fmt/format.h>
 
+#include "Engine/Render/Screen.h"
+#include "Engine/Scene/Log.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Globals/RecordNamespaces.h"
@@ -124,6 +128,45 @@ void Utils::GoToScene(const std::string& name) {
         manager.sceneLoaded.Remove(*listener);
     });
     scenes.Load(name, LoadMode::Additive);
+}
+
+void Utils::adjustImageSize(Object* image, Object* canvas) {
+    if (!image || !canvas || !image->Rectangle() || !canvas->Rectangle()) return;
+    const Vec2 imageSize = image->Rectangle()->Size();
+    const Vec2 canvasSize = canvas->Rectangle()->Size();
+    const float w = canvasSize.x / imageSize.x;
+    const float h = canvasSize.y / imageSize.y;
+    image->SetLocalScale(Vec3(std::max(w, h), h, image->LocalScale().z));
+}
+
+void Utils::ScaleAdaptive(Object& transform) {
+    const Vec2 pixels = Screen::Current().Pixels();
+    Log::Info(fmt::format("{} x {}", pixels.y, pixels.x));
+    const float r = pixels.y / pixels.x;
+    const struct {
+        float from, to, scale;
+    } ranges[] = {{0.57f, 0.65f, 0.9f}, {0.65f, 0.73f, 0.8f}, {0.73f, 0.8f, 0.75f}, {0.8f, 0.9f, 0.7f}};
+    for (const auto& range : ranges) {
+        if (Clamp(r, range.from, range.to)) transform.SetLocalScale(Vec3(range.scale, range.scale, 0));
+    }
+}
+
+Color Utils::ColorHexToRGB(const std::string& hexColor) {
+    static const std::map<std::string, uint32_t, std::less<>> named = {
+        {"black", 0x000000},   {"white", 0xFFFFFF},    {"red", 0xFF0000},      {"lime", 0x00FF00},
+        {"blue", 0x0000FF},    {"yellow", 0xFFFF00},   {"cyan", 0x00FFFF},     {"aqua", 0x00FFFF},
+        {"magenta", 0xFF00FF}, {"fuchsia", 0xFF00FF},  {"silver", 0xC0C0C0},   {"grey", 0x808080},
+        {"gray", 0x808080},    {"maroon", 0x800000},   {"olive", 0x808000},    {"green", 0x008000},
+        {"purple", 0x800080},  {"teal", 0x008080},     {"navy", 0x000080},     {"orange", 0xFFA500},
+        {"brown", 0xA52A2A},   {"darkblue", 0x0000A0}, {"lightblue", 0xADD8E6}};
+    if (const auto found = named.find(hexColor); found != named.end()) return Rgb(found->second);
+    const bool hex = hexColor.size() > 1 && hexColor.front() == '#' &&
+                     hexColor.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    const size_t digits = hexColor.size() - 1;
+    if (!hex || (digits != 6 && digits != 8)) return {0, 0, 0, 0};
+    const uint32_t value = static_cast<uint32_t>(std::stoul(hexColor.substr(1), nullptr, 16));
+    if (digits == 6) return Rgb(value);
+    return Rgb(value >> 8, static_cast<float>(value & 0xFF) / 255);
 }
 
 std::string Utils::FormatTime(int value) {

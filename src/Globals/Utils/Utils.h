@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vectors.h"
 #include "Engine/Scene/Random.h"
 
+class Object;
 class RecordType;
 
 namespace Mega {
@@ -110,6 +112,16 @@ public:
     // Loads the scene beside the others, makes it the active one and unloads the one that was active,
     // unless that is "Globals". The name "Globals" itself is refused.
     static void GoToScene(const std::string& name);
+
+    // Scales an interface picture to cover the canvas: its height fits, and its width covers, overflowing
+    // sideways if the shapes differ. Does nothing when either is none.
+    static void adjustImageSize(Object* image, Object* canvas);
+    // Shrinks an object for squarer screens, by the ratio of the screen's height to its width in pixels:
+    // 0.9 from 0.57, 0.8 from 0.65, 0.75 from 0.73 and 0.7 from 0.8 to 0.9, the later range on a shared
+    // end. Beyond them the scale stays. The depth scale becomes 0.
+    static void ScaleAdaptive(Object& transform);
+    // "#RRGGBB", "#RRGGBBAA" or a colour name such as "teal"; a text that is none of them gives clear black.
+    static Color ColorHexToRGB(const std::string& hexColor);
 
     // Two digits for 0 to 9 ("00" for 0 or less), the plain number from 10 on.
     static std::string FormatTime(int value);

@@ -26,6 +26,7 @@
 #include "Globals/Settings.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/Variables.h"
+#include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Files.h"
 #include "Platform/OffscreenContext.h"
 #include "harness/Harness.h"
@@ -59,7 +60,7 @@ TEST_F(Start, BootGoesThroughTheGlobalsAndTheLoadingScreenToTheOfficeWithMusic) 
     Global& global = *G::O;
     EXPECT_TRUE(global.Settings && global.Variables && global.Dictionary && global.Metrics &&
                 global.EventsServer && global.SceneLoader && global.SimpleAudioManager && global.HTTPClient &&
-                global.AdsAgent);
+                global.AdsAgent && global.L10n);
     EXPECT_FALSE(global.mainGUI || global.popupGUI);
 
     game.Play(0.1f);
@@ -79,6 +80,9 @@ TEST_F(Start, BootGoesThroughTheGlobalsAndTheLoadingScreenToTheOfficeWithMusic) 
                 global.AdsAgent);
     EXPECT_EQ(global.Metrics->GetVariable("money").number, 500);
     EXPECT_FALSE(global.Dictionary->GetTableData<DictTypes::Platforms>().empty());
+    EXPECT_EQ(global.L10n->lang(), Language::English);
+    EXPECT_EQ(global.L10n->GetText("month_1"), "January");
+    EXPECT_EQ(global.L10n->GetText<L10nTypes::Ganres>(1), "Arcade");
 
     int tunes = 0;
     for (const auto& [voice, playback] : game.devices.sounds.playing) {
