@@ -16,23 +16,13 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/Utils/Utils.h"
+#include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Devices.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
+#include "Scripts/Kronos.h"
+#include "Scripts/PlayerData.h"
 
 namespace {
-
-// What the screen shows of the player's record.
-struct Studio {
-    long long money = 0;
-    std::shared_ptr<MetricsTypes::games> currentGame;
-    bool newGameAllowed = false;
-};
-
-Studio ReadStudio() {
-    Studio studio;
-    if (G::O && G::O->Metrics) studio.money = std::llround(G::O->Metrics->GetVariable("money").number);
-    return studio;
-}
 
 void SetFill(const Ref<Image>& image, float amount) {
     if (image) image->fillAmount = std::clamp(amount, 0.0f, 1.0f);
@@ -52,15 +42,10 @@ int SavedTutorialStep() { return static_cast<int>(G::O->Metrics->GetVariable("tu
 
 void MainGUI::OnStart() {
     if (G::O) G::O->mainGUI = this;
+    if (G::O && G::O->PlayerData) G::O->PlayerData->checkNewGameConditions();
     updateBar();
     UpdateEmployeeBlock();
     UpdateFreeButton();
-}
-
-std::string MainGUI::MoneyText(long long value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return value < 0 ? "-" + digits : digits;
 }
 
 float MainGUI::BarFill(int current, int target) {
@@ -69,11 +54,13 @@ float MainGUI::BarFill(int current, int target) {
 }
 
 void MainGUI::updateBar() {
-    const Studio studio = ReadStudio();
-    SetActive(newGameBlock, !studio.currentGame && studio.newGameAllowed);
-    SetActive(activeGameBlock, studio.currentGame != nullptr);
-    SetText(moneyValueText, MoneyText(studio.money));
-    if (studio.currentGame) ShowGame(*studio.currentGame);
+    if (G::O && G::O->PlayerData) {
+        const PlayerData& player = *G::O->PlayerData;
+        SetActive(newGameBlock, !player.currentGame && player.newGameAllowed);
+        SetActive(activeGameBlock, player.currentGame != nullptr);
+        SetText(moneyValueText, PlayerData::MoneyText(player.money));
+        if (player.currentGame) ShowGame(*player.currentGame);
+    }
     UpdateCalendar();
 }
 
@@ -102,8 +89,15 @@ void MainGUI::ShowGame(const MetricsTypes::games& game) {
 }
 
 void MainGUI::UpdateCalendar() {
-    // The calendar has nothing to show until the game's clock runs.
     if (!G::O || !G::O->Kronos) return;
+    const Kronos& calendar = *G::O->Kronos;
+    if (dateValue && G::O->L10n) {
+        dateValue->text =
+            fmt::format("{} {}", G::O->L10n->GetText(fmt::format("month_{}", calendar.currentMonth)),
+                        calendar.currentYear);
+    }
+    SetFill(monthFill, static_cast<float>(calendar.currentMonthProgressInt) /
+                           static_cast<float>(calendar.monthDurationSecs));
 }
 
 std::string MainGUI::RequestsSignature() {

@@ -62,8 +62,6 @@ public:
     void DisableHelpArrow();
     void UpdateFreeButton();
 
-    // A balance as the money labels write it: 1234567 as "1,234,567".
-    static std::string MoneyText(long long value);
     // How full a bar shows `current` of `target`: a started bar never looks empty, a bar of no target is
     // full.
     static float BarFill(int current, int target);

@@ -4,6 +4,7 @@
 #include "Engine/Ui/CanvasGroup.h"
 #include "Globals/Global.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/Kronos.h"
 
 namespace {
 
@@ -71,6 +72,6 @@ void PopupController::PlayHide() {
     print("Hide", HideState(popupAnimationType));
 }
 
-void PopupController::PauseCalendar(bool /*paused*/) {
-    // The calendar is not in the game yet; its slot stays empty until then.
+void PopupController::PauseCalendar(bool paused) {
+    if (G::O && G::O->Kronos) G::O->Kronos->gamePaused = paused;
 }
