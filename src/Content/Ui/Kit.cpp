@@ -37,6 +37,10 @@ Placement At(Vec2 anchor, Vec2 size, Vec2 offset) {
     return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = offset, .size = size};
 }
 
+Placement Centred(Vec2 anchor, Vec2 size, Vec2 offset) {
+    return {.anchorMin = anchor, .anchorMax = anchor, .pivot = Vec2(0.5f), .position = offset, .size = size};
+}
+
 Placement Fill(float inset) { return Inset(inset, inset, inset, inset); }
 
 Placement Inset(float left, float right, float bottom, float top) {
@@ -184,7 +188,7 @@ ButtonAdvanced& OnPress(const ButtonParts& button, std::function<void()> action)
     Animator* animator = button.root.Get<Animator>();
     behaviour.AnimatorComponent = animator ? animator : &button.root.Add<Animator>(ButtonAnimations());
     behaviour.isScrollView = button.button == nullptr;
-    behaviour.onClickAction.Listen(button.root, [action = std::move(action)] { action(); });
+    if (action) behaviour.onClickAction.Listen(button.root, [action = std::move(action)] { action(); });
     return behaviour;
 }
 

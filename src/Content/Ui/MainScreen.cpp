@@ -29,6 +29,8 @@ std::string ReasonSprite(const std::string& reason) {
 kit::ButtonParts SideButton(Object& parent, const std::string& name, const Placement& placement,
                             const std::string& icon, const std::string& captionKey, kit::Style style) {
     kit::ButtonParts button = kit::MakeButton(parent, name, placement, {.style = style, .icon = icon});
+    // Each opens its window, once the window is in the game.
+    kit::OnPress(button, {});
     kit::Label(button.root, "Caption", kit::At({0.5f, 0}, {260, 56}, {0, -60}),
                {.key = captionKey,
                 .size = theme::smallSize,
@@ -64,8 +66,10 @@ void AddMoneyAndCalendar(Object& screen, MainGUI& gui) {
 
 // The store with its badge, and the settings.
 void AddCornerButtons(Object& screen, MainGUI& gui) {
-    kit::MakeButton(screen, "SettingsButton", kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
-                    {.style = kit::Style::Plain, .icon = "Icons/Gear"});
+    kit::OnPress(kit::MakeButton(screen, "SettingsButton",
+                                 kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
+                                 {.style = kit::Style::Plain, .icon = "Icons/Gear"}),
+                 {});
     kit::ButtonParts store =
         SideButton(screen, "StoreButton", kit::At({1, 1}, Vec2(theme::smallButton), {-margin - 160, -margin}),
                    "Icons/Store", "main_store", kit::Style::Coins);
@@ -79,11 +83,11 @@ void AddCornerButtons(Object& screen, MainGUI& gui) {
 // Staff and equipment, down the right edge.
 void AddUpgradeButtons(Object& screen, MainGUI& gui) {
     gui.tutorialUpgradeButton =
-        &SideButton(screen, "StaffButton", kit::At({1, 0.62f}, Vec2(150), {-margin - 30, 0}), "Icons/Staff",
-                    "main_staff", kit::Style::Video)
+        &SideButton(screen, "StaffButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, 0}),
+                    "Icons/Staff", "main_staff", kit::Style::Video)
              .root;
     gui.tutorialTechnicsUpgradeButton =
-        &SideButton(screen, "EquipmentButton", kit::At({1, 0.62f}, Vec2(150), {-margin - 30, -240}),
+        &SideButton(screen, "EquipmentButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, -240}),
                     "Icons/Machines", "main_equipment", kit::Style::Video)
              .root;
 }
@@ -113,9 +117,11 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
 
     Object& newGame = kit::Element(area, "NewGameBlock", kit::Sized({560, theme::buttonHeight + 10}));
     gui.newGameBlock = &newGame;
-    kit::MakeButton(
-        newGame, "StartGameButton", kit::Fill(),
-        {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56});
+    kit::OnPress(
+        kit::MakeButton(
+            newGame, "StartGameButton", kit::Centred(Vec2(0.5f), {560, theme::buttonHeight}),
+            {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56}),
+        {});
 
     kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 400}));
     gui.activeGameBlock = &block.root;
