@@ -201,7 +201,7 @@ BarParts Bar(Object& parent, const std::string& name, const Placement& placement
              Color color) {
     Object& root = Element(parent, name, placement);
     const float height = placement.size.y;
-    const float badge = height + 28;
+    const float badge = height + 14;
     Object& track =
         Rounded(root, "Track", Inset(badge / 2, 0, 0, 0), theme::track, height / 2, false).Owner();
     Image& fill = Element(track, "Fill", Fill(5))

@@ -95,7 +95,7 @@ void AddUpgradeButtons(Object& screen, MainGUI& gui) {
 // One bar of the game in development, with the layer above it into which work bubbles fly.
 Object& AddProgressBar(Object& column, const std::string& name, const std::string& icon, Color color,
                        Ref<Image>& fill, Ref<Text>& value, Ref<Object>& overlay, Ref<Object>& endpoint) {
-    kit::BarParts bar = kit::Bar(column, name, kit::Sized({560, 60}), icon, color);
+    kit::BarParts bar = kit::Bar(column, name, kit::Sized({600, 60}), icon, color);
     fill = &bar.fill;
     value = &bar.value;
     Object& layer = kit::Element(bar.root, "Overlay", kit::Fill());
@@ -123,7 +123,7 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
             {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56}),
         {});
 
-    kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 400}));
+    kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 450}));
     gui.activeGameBlock = &block.root;
     Object& ring = kit::Element(block.body, "IconRing", kit::At({0, 1}, Vec2(120), {18, -18}));
     ring.Add<Image>(Image::Options{.sprite = "Ui/Circle", .color = theme::track, .raycastTarget = false});
@@ -140,7 +140,7 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
                                     .weight = FontWeight::Black,
                                     .alignment = Alignment::Left,
                                     .wrap = false});
-    Object& bars = kit::Element(block.body, "Bars", kit::Inset(24, 24, 18, 130));
+    Object& bars = kit::Element(block.body, "Bars", kit::Inset(30, 24, 18, 130));
     bars.Add<VerticalLayout>(
         LayoutGroup::Options{.spacing = Vec2(10), .childAlignment = Alignment::UpperLeft});
     gui.barLeft = &AddProgressBar(bars, "CodeBar", "Icons/Code", theme::info, gui.codeFill, gui.codeText,
@@ -211,7 +211,7 @@ void BuildTutorialCard(Object& root) {
     kit::WindowParts window = kit::Window(root, {940, 820}, "tutorial_title");
     auto& card = root.Add<TutorialPopupController>();
     Object& body = window.body;
-    kit::Icon(body, "Picture", kit::At({0.5f, 1}, Vec2(200), {0, -10}), "Icons/Hand");
+    card.picture = &kit::Icon(body, "Picture", kit::At({0.5f, 1}, Vec2(200), {0, -10}), "Tutorial/Step1");
     card.desc = &kit::Label(body, "Description", kit::Inset(20, 20, 210, 230),
                             {.size = theme::bodySize, .alignment = Alignment::Center});
     Text& field = kit::Label(body, "TextField", kit::Inset(20, 20, 210, 230), {});

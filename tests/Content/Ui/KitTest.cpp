@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "Content/Animations/UiAnimations.h"
 #include "Content/Ui/Kit.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Input.h"
@@ -19,6 +20,8 @@
 #include "Platform/OffscreenContext.h"
 #include "Platform/Picture.h"
 #include "Scripts/GUI/Kit/ToggleSwitch.h"
+#include "Scripts/GUI/Popups/ButtonAdvanced.h"
+#include "Scripts/GUI/Popups/PopupController.h"
 #include "devices/TestDevices.h"
 
 namespace {
@@ -138,6 +141,18 @@ TEST_P(Kit, DrawsInTheThemesColours) {
                          picture.rgba.begin() + (height - 1 - row) * width * 4);
     }
     SavePng(picture, "/tmp/kit-sample-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+}
+
+// Every state that the window base, the standard button and the money bar ask for is there to play.
+TEST(UiAnimations, HaveEveryStateThatTheScreensPlay) {
+    for (int type = 0; type <= 4; ++type) {
+        const auto way = static_cast<PopupController::PopupAnimationType>(type);
+        EXPECT_NE(PopupAnimations()->Find(PopupController::ShowState(way)), nullptr) << type;
+        EXPECT_NE(PopupAnimations()->Find(PopupController::HideState(way)), nullptr) << type;
+    }
+    RegisterUiAnimations();
+    EXPECT_NE(LoadAnimations("Button")->Find(ButtonAdvanced().AnimationName), nullptr);
+    EXPECT_NE(MoneyBarAnimations()->Find("MoneyBarShacking"), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Kit, testing::Values(Vec2(540, 960), Vec2(444, 1040), Vec2(720, 960)));

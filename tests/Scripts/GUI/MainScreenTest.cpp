@@ -1,5 +1,7 @@
 // The main screen and the windows over it, played from the start of the game as a player meets them.
 
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
@@ -230,6 +232,33 @@ TEST_F(MainScreen, TheHelpArrowPointsAtTheButtonOfTheStep) {
     Metrics().SetVariable("tutorial_step", 5);
     Screen().EnableHelpArrow();
     EXPECT_FALSE(game.Visible("HelpArrow")) << "nothing to point at";
+}
+
+TEST_F(MainScreen, ACardClosedForTheTutorialLeavesTheCalendarPaused) {
+    Host().TutorialStepPopup(0);
+    game.Play(0.5f);
+    Cards().front()->HideTutorial();
+    game.Play(0.5f);
+    EXPECT_TRUE(G::O->Kronos->gamePaused);
+    EXPECT_TRUE(game.Visible("Dimmer")) << "only the dimmer's own hide switches it off";
+    game.Play(1);
+    EXPECT_TRUE(Cards().empty());
+}
+
+TEST(Popup, EachWayOfOpeningPlaysItsOwnStatesAndAnUnknownOneTheFullScreens) {
+    using Type = PopupController::PopupAnimationType;
+    const std::vector<std::tuple<int, std::string, std::string>> cases = {
+        {0, "WindowFullscreenShow", "WindowFullscreenHide"},
+        {1, "WindowAlterShow", "WindowAlterHide"},
+        {2, "WindowSmallShow", "WindowSmallHide"},
+        {3, "WindowFullscreenShowCenter", "WindowFullscreenHideCenter"},
+        {4, "WindowFadeIn", "WindowFadeOut"},
+        {7, "WindowFullscreenShow", "WindowFullscreenHide"},
+    };
+    for (const auto& [type, show, hide] : cases) {
+        EXPECT_EQ(PopupController::ShowState(static_cast<Type>(type)), show) << type;
+        EXPECT_EQ(PopupController::HideState(static_cast<Type>(type)), hide) << type;
+    }
 }
 
 TEST(RequestCard, TimesAreMinutesAndSecondsBelowAnHourThenHoursAndMinutes) {
