@@ -2,8 +2,10 @@
 
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
+#include "Content/Scenes/Rebirth.h"
 
 void RegisterGame() {
     RegisterGlobals();
     RegisterMainOffice();
+    RegisterRebirth();
 }
