@@ -94,7 +94,7 @@ void main() {
     // Wrapping the sun a little round the sides keeps the chunky shapes soft.
     float sun = clamp((facing + 0.4) / 1.4, 0.0, 1.0);
     // Faces turned away are dark already; the map would only add a hard line there.
-    if (flags.y > 0.5 && facing > -0.05) {
+    if (flags.y > 0.5 && shadowStrength > 0.0 && facing > -0.05) {
         float shade = mix(1.0, Sunlit(), smoothstep(-0.05, 0.2, facing));
         sun *= 1.0 - shadowStrength * (1.0 - shade);
     }

@@ -396,6 +396,15 @@ TEST_F(WorldRendererTest, ParticlesRiseAsSoftPuffs) {
     const Pixel road = At(picture, Vec3(2, 0, 0));
     EXPECT_GT(puff.Brightness(), road.Brightness() + 60);
 
+    // Hidden, the steam is gone, and it starts afresh when shown.
+    kettle.SetActive(false);
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().particles, 0);
+    EXPECT_TRUE(steam.Particles().empty());
+    kettle.SetActive(true);
+    Frame();
+    EXPECT_LE(steam.Particles().size(), 2u);
+
     steam.emitting = false;
     for (int frame = 0; frame < 120; ++frame) Frame();
     EXPECT_TRUE(steam.Particles().empty());
