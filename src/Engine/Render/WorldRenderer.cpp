@@ -1,7 +1,6 @@
 #include "Engine/Render/WorldRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
