@@ -325,8 +325,12 @@ void WorldRenderer::Gl::DrawMesh(const DrawItem& item, bool forShadow) {
         glUniform4f(at.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
         glUniform2f(at.flags, item.unlit ? 1.0f : 0.0f, item.receivesShadows ? 1.0f : 0.0f);
     }
+    // A mirrored object turns its triangles the other way round on the screen.
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+    if (mirrored) glFrontFace(GL_CCW);
     glBindVertexArray(item.buffers->vertexArray);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+    if (mirrored) glFrontFace(GL_CW);
     ++stats.drawCalls;
     (forShadow ? stats.shadowTriangles : stats.triangles) += item.buffers->indexCount / 3;
 }

@@ -180,6 +180,23 @@ TEST_F(WorldRendererTest, DrawsABoxWhereTheCameraSeesItInItsLitColour) {
     EXPECT_GT(road.b, road.r);
 }
 
+TEST_F(WorldRendererTest, MirroredObjectsStayOutsideOut) {
+    AddCamera();
+    AddSun(Vec3(-0.55f, 1, -0.6f));
+    AddFloor(Rgb(0x565C6E));
+    const MeshRef box = MeshBuilder().Box({0, 0.5f, 0}, {1, 1, 1}, Rgb(0xF0605D)).Build();
+    Add("Plain", box, {-1.5f, 0, 0});
+    for (const bool still : {false, true}) {
+        Add("Mirrored", box, {1.5f, 0, still ? 2.5f : 0}, still).Owner().SetLocalScale({-1, 1, 1});
+    }
+    const Picture picture = Frame();
+    const Pixel plain = At(picture, Vec3(-1.5f, 1, 0));
+    for (const float z : {0.0f, 2.5f}) {
+        const Pixel mirrored = At(picture, Vec3(1.5f, 1, z));
+        EXPECT_NEAR(mirrored.Brightness(), plain.Brightness(), 6) << "at z " << z;
+    }
+}
+
 TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
     Object& camera = AddCamera();
     AddSun(Vec3(-1, 2, 0));
