@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ constexpr Color lawn = Rgb(0x8FD16A);
 constexpr Color sky = Rgb(0xBFE3F7);
 
 struct Pixel {
-    int r, g, b;
+    int r = 0, g = 0, b = 0;
     int Brightness() const { return r + g + b; }
 };
 
@@ -69,8 +71,12 @@ protected:
         return At(picture, Screen::Current().ToPixels(Camera::Main()->WorldToScreen(point)));
     }
     static Pixel At(const Picture& picture, Vec2 pixel) {
-        const int x = std::clamp(static_cast<int>(pixel.x), 0, picture.width - 1);
-        const int y = std::clamp(static_cast<int>(pixel.y), 0, picture.height - 1);
+        const int x = static_cast<int>(std::floor(pixel.x));
+        const int y = static_cast<int>(std::floor(pixel.y));
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+            ADD_FAILURE() << "pixel " << x << ", " << y << " is off the screen";
+            return {};
+        }
         const uint8_t* rgba = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
         return {rgba[0], rgba[1], rgba[2]};
     }
@@ -175,7 +181,7 @@ TEST_F(WorldRendererTest, DrawsABoxWhereTheCameraSeesItInItsLitColour) {
     EXPECT_GT(sunny.r, away.r + 40);
     EXPECT_GT(away.r, away.g + 40);  // darker, but still red
     // Beside the box, the road shows.
-    const Pixel road = At(picture, Vec3(-3, 0, -2));
+    const Pixel road = At(picture, Vec3(0, 0, -3.5f));
     EXPECT_LT(road.r, 0xA0);
     EXPECT_GT(road.b, road.r);
 }
@@ -410,7 +416,7 @@ TEST_F(WorldRendererTest, ParticlesRiseAsSoftPuffs) {
     const Vec3 lowest = steam.Particles().front().position;
     EXPECT_GT(lowest.y, 0.3f);  // the oldest has risen
     const Pixel puff = At(picture, Vec3(0, 0.5f, 0));
-    const Pixel road = At(picture, Vec3(2, 0, 0));
+    const Pixel road = At(picture, Vec3(1.1f, 0, 0));
     EXPECT_GT(puff.Brightness(), road.Brightness() + 60);
 
     // Hidden, the steam is gone, and it starts afresh when shown.
