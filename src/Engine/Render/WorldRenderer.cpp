@@ -410,8 +410,11 @@ void WorldRenderer::Draw() {
     glClear(GL_DEPTH_BUFFER_BIT);
     const bool anyShadow = sun->shadowStrength > 0;
     if (anyShadow) {
-        // Both sides cast, so that a single quad does; the offsets keep surfaces from shadowing themselves.
-        glDisable(GL_CULL_FACE);
+        // Only the faces that look at the sun cast, as those behind them are hidden from it anyway; a single
+        // quad casts when it faces the sun. The offsets keep surfaces from shadowing themselves.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2);
         g.depth.Use();

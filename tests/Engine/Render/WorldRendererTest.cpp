@@ -233,6 +233,11 @@ TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
         camera.SetPosition(camera.Position() - shift);
     }
 
+    // A single quad that faces the sun casts a shadow too.
+    Add("Shade", MeshBuilder().Quad({0, 0, 0}, {1, 1}, wall).Build(), {1.5f, 1, 3.5f});
+    const Picture shaded = Frame();
+    EXPECT_LT(At(shaded, Vec3(2, 0, 3.5f)).Brightness(), At(shaded, Vec3(2, 0, 2)).Brightness() - 60);
+
     // A box that casts none leaves the floor lit.
     const Pixel beside = At(Frame(), Vec3(1.2f, 0, -1.5f));
     boxes[0]->Get<MeshRenderer>()->castsShadows = false;
