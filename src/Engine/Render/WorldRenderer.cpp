@@ -546,6 +546,8 @@ void WorldRenderer::Draw() {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
     glUseProgram(0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.sceneFramebuffer);
