@@ -136,9 +136,12 @@ TEST_F(MainScreen, TheStandardButtonActsAMomentAfterTheReleaseAndOnceASecond) {
     auto& button = game.Find("StaffButton")->Require<ButtonAdvanced>();
     int acted = 0;
     button.onClickAction.Listen([&] { ++acted; });
+    const size_t soundsBefore = game.devices.sounds.played.size();
     game.Tap("StaffButton");
     game.Play(0.1f);
     EXPECT_EQ(acted, 0) << "the tap animation first";
+    ASSERT_EQ(game.devices.sounds.played.size(), soundsBefore + 1);
+    EXPECT_EQ(game.devices.sounds.played.back().clip, "button");
     game.Play(0.15f);
     EXPECT_EQ(acted, 1);
     game.Tap("StaffButton");
