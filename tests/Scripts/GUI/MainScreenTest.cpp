@@ -237,6 +237,20 @@ TEST_F(MainScreen, TheHelpArrowPointsAtTheButtonOfTheStep) {
     EXPECT_FALSE(game.Visible("HelpArrow")) << "nothing to point at";
 }
 
+TEST_F(MainScreen, TheFreeCoinsBadgeShowsAnHourAfterTheLastClaim) {
+    EXPECT_FALSE(game.Visible("FreeCoinsBadge")) << "a new player has just been given the first";
+    Metrics().SetVariable("free_coins_time", std::to_string(Now() - 3600));
+    Screen().UpdateFreeButton();
+    EXPECT_TRUE(game.Visible("FreeCoinsBadge"));
+    Metrics().SetVariable("free_coins_time", std::to_string(Now() - 3598));
+    Screen().UpdateFreeButton();
+    EXPECT_FALSE(game.Visible("FreeCoinsBadge"));
+    game.Play(1.1f);
+    EXPECT_FALSE(game.Visible("FreeCoinsBadge"));
+    game.Play(1);
+    EXPECT_TRUE(game.Visible("FreeCoinsBadge"));
+}
+
 TEST_F(MainScreen, ACardClosedForTheTutorialLeavesTheCalendarPaused) {
     Host().TutorialStepPopup(0);
     game.Play(0.5f);
