@@ -232,6 +232,16 @@ TEST_F(MainScreen, TheHelpArrowPointsAtTheButtonOfTheStep) {
     }
     Screen().DisableHelpArrow();
     EXPECT_FALSE(game.Visible("HelpArrow"));
+    // Closing the card of a step that leads to a button shows the way to it.
+    Metrics().SetVariable("tutorial_step", 3);
+    Host().TutorialStepPopup(2);
+    game.Play(0.5f);
+    game.Tap("TutorialCard/Panel/Body/OkButton");
+    game.Play(0.3f);
+    EXPECT_TRUE(game.Visible("HelpArrow"));
+    EXPECT_NEAR(game.Find("HelpArrow")->Position().x,
+                game.Find("StartGameButton")->Rectangle()->WorldRect().max.x, 1);
+    Screen().DisableHelpArrow();
     Metrics().SetVariable("tutorial_step", 5);
     Screen().EnableHelpArrow();
     EXPECT_FALSE(game.Visible("HelpArrow")) << "nothing to point at";
