@@ -3,6 +3,7 @@
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Globals/Loading/SceneLoader.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -39,6 +40,4 @@ void Adonis::ResetProgress() {
     Invoke(&Adonis::ReturnToGame, returnDelay);
 }
 
-void Adonis::ReturnToGame() {
-    // The scene loader's load of "Main Office" goes here once the scene loader exists.
-}
+void Adonis::ReturnToGame() { G::O->SceneLoader->Load("Main Office"); }

@@ -16,7 +16,9 @@
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
 #include "Globals/Settings.h"
+#include "Globals/SimpleAudioManager.h"
 #include "Globals/Variables.h"
+#include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Devices.h"
 #include "Platform/Notifications.h"
 
@@ -173,8 +175,8 @@ void PlayerData::CheckGameCompleted() {
                      game->script_current >= game->script_target && game->code_current >= game->code_target &&
                      game->notes_current >= game->notes_target && game->art_current >= game->art_target;
     if (!met) return;
-    // The sound "DevelopmentIsComplete" and the popup host's publishing window for the game go here once
-    // the sound manager and the popup host exist.
+    if (G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("DevelopmentIsComplete");
+    // The popup host's publishing window for the game opens here once the popup host exists.
 }
 
 Routine PlayerData::CheckGameCompletedAtLaunch() {
@@ -216,7 +218,8 @@ void PlayerData::getPlayerData() {
         fields.Add("studio_name", Metrics().GetVariable("studio_name").text);
         fields.Add("game_version", G::O->Settings ? G::O->Settings->appVersion : std::string());
         fields.Add("games", std::to_string(Metrics().GetTableData<games>().size()));
-        fields.Add("lang", LanguageName(devices.language));
+        // The localisation manager chose it as it was created, before any start.
+        fields.Add("lang", LanguageName(G::O->L10n->lang()));
         fields.Add("platform", PlatformLabel(devices.platform));
         fields.Add("version", devices.version);
     }
@@ -305,7 +308,7 @@ void PlayerData::createNotifications() {
     Log::Info("New notification: " + title + ": " + text + "   = " + DurationText(target));
 }
 
-std::string PlayerData::PushText(const std::string& key) { return key; }
+std::string PlayerData::PushText(const std::string& key) { return G::O->L10n->GetText(key); }
 
 void PlayerData::RedrawMainBar() {
     if (!G::O->mainGUI) return;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/World.h"
 #include "Globals/AdsAgent.h"
@@ -18,9 +19,12 @@
 #include "Globals/DoNotDestroy.h"
 #include "Globals/Global.h"
 #include "Globals/HTTPClient.h"
+#include "Globals/Loading/SceneLoader.h"
 #include "Globals/Settings.h"
+#include "Globals/SimpleAudioManager.h"
 #include "Globals/SqlAccess.h"
 #include "Globals/Variables.h"
+#include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Sql/SqlConnection.h"
 #include "Platform/Sql/SqlValue.h"
 #include "Scripts/Kronos.h"
@@ -61,6 +65,22 @@ protected:
             metrics.enableDataCaching = true;
             metrics.dataVariablesDeclaration = MetricsTypes::SavedVariables();
             global.Metrics = metrics;
+            Object& texts = globals.AddChild("Texts");
+            SqlAccess& shipped = texts.Add<SqlAccess>();
+            shipped.fileName = "texts.db";
+            shipped.place = SqlAccess::Place::Shipped;
+            DataManager& textTables = texts.Add<DataManager>();
+            textTables.dataTypesNamespace = "L10nTypes";
+            textTables.isReadOnly = true;
+            LocalizationManager& l10n = texts.Add<LocalizationManager>();
+            l10n.supportedLanguages = {Language::English, Language::Russian};
+            global.L10n = l10n;
+            Object& audio = globals.AddChild("SimpleAudioManager");
+            audio.Add<AudioSource>();
+            SimpleAudioManager& sounds = audio.Add<SimpleAudioManager>();
+            sounds.audioClips = {"DevelopmentIsComplete"};
+            global.SimpleAudioManager = sounds;
+            global.SceneLoader = globals.AddChild("SceneLoader").Add<SceneLoader>();
             global.HTTPClient = globals.AddChild("HTTPClient").Add<HTTPClient>();
             global.AdsAgent = globals.AddChild("AdsAgent").Add<AdsAgent>();
             global.PlayerData = globals.AddChild("PlayerData").Add<PlayerData>();
