@@ -1,6 +1,8 @@
 // The supply corner played as a player plays it: beans and milk from their stands into the coffee machine,
 // and the coffee out of it.
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "Content/Scenes/Supply.h"
@@ -143,6 +145,53 @@ TEST_F(Supply, ThePlayerFillsTheCoffeeMachineAndTakesTheCoffeeItMakes) {
     EXPECT_EQ(StoredSlotCount(1, 4), 1);
 }
 
+// One stand for each item, and one input slot in the whole office for each of beans, milk and tomatoes.
+TEST_F(Supply, EachSupplyHasOneStandAndEachIngredientOneInput) {
+    std::map<int, int> stands;
+    for (DispenserController* stand : FindAll<DispenserController>()) ++stands[stand->dispenserItemID];
+    EXPECT_EQ(stands, (std::map<int, int>{{3, 1}, {4, 1}, {6, 1}}));
+    std::map<int, int> inputs;
+    for (ZoneSlotController* slot : FindAll<ZoneSlotController>()) {
+        if (slot->isReceiving) ++inputs[slot->zoneItemID];
+    }
+    EXPECT_EQ(inputs, (std::map<int, int>{{3, 1}, {4, 1}, {6, 1}}));
+    EXPECT_EQ(Slot("Blender/TomatoJuice").zoneItemID, 2);
+    EXPECT_FALSE(Slot("Blender/TomatoJuice").isReceiving);
+}
+
+TEST_F(Supply, AMachineWaitsForRoomInItsOutput) {
+    auto& machine = game->Find("CoffeeMachine")->Require<TechnicsController>();
+    ZoneSlotController& coffeeOut = Slot("CoffeeMachine/Coffee");
+    for (int cup = 0; cup < 4; ++cup) coffeeOut.ManufactureItem(false);
+    Slot("CoffeeMachine/Beans").ManufactureItem(false);
+    Slot("CoffeeMachine/Milk").ManufactureItem(false);
+    game->Play(1);
+    EXPECT_FALSE(machine.isManufacturing) << "the output is full";
+    WalkOnto("CoffeeMachine/Coffee", {hub});
+    ASSERT_TRUE(PlayUntil([&] { return machine.isManufacturing; }, 2));
+    EXPECT_EQ(coffeeOut.itemsCount, 3);
+    EXPECT_EQ(Slot("CoffeeMachine/Beans").itemsCount, 0);
+}
+
+// An upgrade re-reads the levels: the capacity, the time and the labels change, and no item appears.
+TEST_F(Supply, AnUpgradeChangesCapacityAndTimeButMakesNothing) {
+    ZoneSlotController& coffeeOut = Slot("CoffeeMachine/Coffee");
+    coffeeOut.ManufactureItem(false);
+    auto levels = G::O->Metrics->GetRowData<MetricsTypes::technics>(1);
+    levels->capacity_upgrade = 2;
+    levels->manufacturing_time_upgrade = 3;
+    G::O->Metrics->UpdateRowData(levels);
+    TechnicsController::UpdateTechnics(1);
+    auto& machine = game->Find("CoffeeMachine")->Require<TechnicsController>();
+    EXPECT_EQ(machine.capacity, 6);
+    EXPECT_FLOAT_EQ(machine.speed, 4);
+    EXPECT_EQ(coffeeOut.capacity, 6);
+    EXPECT_EQ(Label(coffeeOut), "1/6");
+    EXPECT_EQ(Label(Slot("CoffeeMachine/Milk")), "0/6");
+    EXPECT_EQ(coffeeOut.itemsCount, 1);
+    EXPECT_EQ(game->Find("CoffeeMachine/Coffee")->GetAllInChildren<ItemController>().size(), 1u);
+}
+
 // What a delivery zone may take is what has arrived in the hands, never a cup that still lies in a slot or
 // flies toward them.
 TEST_F(Supply, OnlyWhatHasArrivedInTheHandsIsFoundThere) {
@@ -275,6 +324,7 @@ TEST_F(Supply, NoPlaceServesAPlayerWhoCarriesABurningComputer) {
     Hands().AddPCToPlayer(pc, nullptr);
     EXPECT_TRUE(pc.IsWithin(Hands().Owner()));
     EXPECT_TRUE(Hands().isPCBroken);
+    EXPECT_EQ(G::O->Metrics->GetVariable("first_time_pc_repair").number, 1);
     WalkOnto("BeansStand", {hub});
     game->Play(2);
     EXPECT_TRUE(Hands().items.empty());
