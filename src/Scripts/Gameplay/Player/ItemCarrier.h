@@ -51,6 +51,7 @@ public:
     virtual void SetIdle() {}
 
 protected:
+    // A carrier that has creation work of its own calls this first.
     void OnCreate() override;
 
     // The first item has arrived in empty hands, and the hands have been emptied: each carrier's own pose.

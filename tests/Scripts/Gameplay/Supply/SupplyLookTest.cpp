@@ -59,6 +59,9 @@ TEST_F(SupplyLook, TheStackStandsOnTheTrayAndTheMachinesWork) {
     for (float waited = 0; waited < 4 && !Hands().items.empty(); waited += 0.1f) game->Play(0.1f);
     game->Play(1);
     ASSERT_TRUE(game->Find("Blender")->Require<TechnicsController>().isManufacturing);
+    const auto* hum = game->devices.sounds.Playing("Blender");
+    ASSERT_NE(hum, nullptr);
+    EXPECT_GT(hum->volume, 0) << "the player stands by";
     game->draw();
     game->SaveFrame("/tmp/supply-blender.png");
 
