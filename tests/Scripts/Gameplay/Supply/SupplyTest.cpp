@@ -159,6 +159,16 @@ TEST_F(Supply, EachSupplyHasOneStandAndEachIngredientOneInput) {
     EXPECT_FALSE(Slot("Blender/TomatoJuice").isReceiving);
 }
 
+TEST_F(Supply, ThePlayerReachesEveryPlaceToStandOn) {
+    for (const char* place :
+         {"BeansStand", "MilkStand", "TomatoStand", "CoffeeMachine/Beans", "CoffeeMachine/Milk",
+          "CoffeeMachine/Coffee", "Blender/Tomato", "Blender/TomatoJuice"}) {
+        SCOPED_TRACE(place);
+        EXPECT_NO_THROW(WalkOnto(place, {hub}));
+        EXPECT_NO_THROW(game->WalkAlong({hub}));
+    }
+}
+
 TEST_F(Supply, AMachineWaitsForRoomInItsOutput) {
     auto& machine = game->Find("CoffeeMachine")->Require<TechnicsController>();
     ZoneSlotController& coffeeOut = Slot("CoffeeMachine/Coffee");
