@@ -1,6 +1,7 @@
 #include "Content/Game.h"
 
 #include "Content/Animations/UiAnimations.h"
+#include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
@@ -10,4 +11,5 @@ void RegisterGame() {
     RegisterUiAnimations();
     RegisterMainOffice();
     RegisterRebirth();
+    RegisterFoodTemplates();
 }

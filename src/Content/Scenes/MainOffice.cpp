@@ -4,7 +4,9 @@
 #include "Content/Models/Person.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/PlayerHands.h"
 #include "Content/Scenes/Street.h"
+#include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
@@ -87,6 +89,8 @@ void BuildMainOffice() {
     Object& player = AddPlayer();
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
+    AddPlayerHands(player);
+    BuildSupply(office);
 }
 
 }  // namespace
