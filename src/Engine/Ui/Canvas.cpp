@@ -11,6 +11,7 @@
 #include "Engine/Ui/ClipRect.h"
 #include "Engine/Ui/EventSystem.h"
 #include "Engine/Ui/Graphic.h"
+#include "Engine/Ui/UiLayout.h"
 
 namespace {
 
@@ -41,7 +42,11 @@ void Visit(const Object& object, float alpha, bool blocks, Rect clip, bool clips
 
 void Canvas::OnAttach() { Owner().GetOrAdd<RectTransform>(); }
 
-void Canvas::OnCreate() { World::Current().Get<EventSystem>(); }
+void Canvas::OnCreate() {
+    Refresh();
+    World::Current().Get<EventSystem>();
+    World::Current().Get<UiLayout>();
+}
 
 std::vector<Canvas*> Canvas::Roots(Mode mode) {
     std::vector<Canvas*> roots;

@@ -47,7 +47,7 @@ public:
 
 private:
     void OnAttach() override;
-    // A scene with an interface hands it the pointer.
+    // A scene with an interface hands it the pointer and lays it out.
     void OnCreate() override;
 
     Options options;

@@ -123,6 +123,7 @@ Glyphs::Glyph Glyphs::Draw(FontWeight weight, char32_t character, int pixelSize,
             shelfX = 4;
             shelfY = shelfHeight = 0;
             ++version;
+            changedRows = {0, atlasSize};
         }
         const int x = shelfX + 1;
         const int y = shelfY + 1;
@@ -134,7 +135,10 @@ Glyphs::Glyph Glyphs::Draw(FontWeight weight, char32_t character, int pixelSize,
         shelfHeight = std::max(shelfHeight, height + 2);
         glyph.uvMin = Vec2(x, y + height) / static_cast<float>(atlasSize);
         glyph.uvMax = Vec2(x + width, y) / static_cast<float>(atlasSize);
-        ++version;
+        changedRows =
+            changedRows.first == changedRows.second
+                ? std::pair(y, y + height)
+                : std::pair(std::min(changedRows.first, y), std::max(changedRows.second, y + height));
     }
     FT_Done_Glyph(shape);
     return glyph;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vectors.h"
@@ -41,9 +42,11 @@ public:
 
     // A point of the picture that is fully covered, for plain colour.
     static Vec2 WhiteUv() { return Vec2(2.0f / atlasSize); }
-    // The picture, top row first; a full one starts again and raises the version.
+    // The picture, top row first. A full one starts again and raises the version.
     const std::vector<uint8_t>& Pixels() const { return pixels; }
     unsigned Version() const { return version; }
+    // The rows drawn into since the last call, as [first, last); empty when none.
+    std::pair<int, int> TakeChangedRows() { return std::exchange(changedRows, {0, 0}); }
 
 private:
     struct Fonts;
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<Fonts> fonts;
     std::vector<uint8_t> pixels;
     unsigned version = 1;
+    std::pair<int, int> changedRows{0, atlasSize};
     // The shelf that glyphs are being put on.
     int shelfX = 0;
     int shelfY = 0;

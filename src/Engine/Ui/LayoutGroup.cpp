@@ -1,17 +1,22 @@
 #include "Engine/Ui/LayoutGroup.h"
 
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/World.h"
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiLayout.h"
 
-void LayoutGroup::OnAttach() { Owner().GetOrAdd<RectTransform>(); }
+void LayoutGroup::OnAttach() {
+    Owner().GetOrAdd<RectTransform>();
+    World::Current().Get<UiLayout>();
+}
 
 Vec2 LayoutGroup::PreferredSizeOf(Object& element) {
     Vec2 size = element.Rectangle() ? element.Rectangle()->Size() : Vec2(0);
     if (const auto* group = element.Get<LayoutGroup>(); group && group->IsRunning()) {
         size = group->PreferredSize();
     } else if (auto* text = element.Get<Text>(); text && text->IsRunning()) {
-        size = text->PreferredSize();
+        size = {text->PreferredSize().x, text->PreferredHeight(size.x)};
     }
     if (const auto* wish = element.Get<LayoutElement>(); wish && wish->IsEnabled()) {
         if (wish->options.preferredWidth >= 0) size.x = wish->options.preferredWidth;
@@ -76,6 +81,8 @@ bool LayoutGroup::Refresh() {
                              Vec2(size.x * placement.pivot.x, -size.y * (1 - placement.pivot.y));
         rectangle.SetPlacement(placement);
     }
-    Signature(seen);
+    // What this placing changed, such as the height of wrapped text that got a new width, shows as a change
+    // the next time, which settles it.
+    seen = std::move(now);
     return true;
 }

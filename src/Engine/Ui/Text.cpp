@@ -330,8 +330,16 @@ Vec2 Text::PreferredSize() {
 }
 
 float Text::PreferredHeight(float width) {
-    const std::vector<Atom> atoms = Parse(DecodeUtf8(text), weight, richText);
-    return SetText(atoms, fontSize, 1, lineSpacing, width, Vec2(0), Alignment::UpperLeft).size.y;
+    const Key wanted = MakeKey({width, 0});
+    if (!wrappedKnown || wanted != wrappedKey) {
+        wrappedKey = wanted;
+        wrappedKnown = true;
+        const std::vector<Atom> atoms = Parse(DecodeUtf8(text), weight, richText);
+        wrappedHeight =
+            SetText(atoms, fontSize, 1, lineSpacing, wrap ? width : 1e9f, Vec2(0), Alignment::UpperLeft)
+                .size.y;
+    }
+    return wrappedHeight;
 }
 
 void Text::Build(UiMesh& mesh) {

@@ -48,7 +48,8 @@ public:
     float ShownSize();
     // More text than its rectangle holds, even at the smallest size allowed.
     bool Overflows();
-    // The rectangle that the text would take unwrapped, at `fontSize`.
+    // The rectangle that the text would take unwrapped, at `fontSize`. A layout group reads the width of
+    // this and the height of the next, at the width that the element has, for text that wraps.
     Vec2 PreferredSize();
     // Its height when wrapped to that width.
     float PreferredHeight(float width);
@@ -98,4 +99,7 @@ private:
     Key preferredKey{};
     bool preferredKnown = false;
     Vec2 preferred{0};
+    Key wrappedKey{};  // of the last height asked for, with the width in it
+    bool wrappedKnown = false;
+    float wrappedHeight = 0;
 };

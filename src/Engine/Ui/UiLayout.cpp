@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Scene/Lookup.h"
+#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/LayoutGroup.h"
 
 namespace {
@@ -17,6 +18,8 @@ int Depth(const Object& object) {
 }  // namespace
 
 void UiLayout::Update() {
+    // Screen canvases first take the screen's size, which the input of the frame may have changed.
+    for (Canvas* canvas : Canvas::Roots(Canvas::Mode::Screen)) canvas->Refresh();
     std::vector<std::pair<int, LayoutGroup*>> groups;
     for (Component* component : Lookup::OfType<LayoutGroup>()) {
         if (component->IsRunning())
@@ -26,7 +29,7 @@ void UiLayout::Update() {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // A group that fits its children can change what its parent sees, and a parent can resize a child
     // group; a few rounds settle any tree that the interface has.
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 8; ++round) {
         bool changed = false;
         for (const auto& [depth, group] : groups) changed = group->Refresh() || changed;
         if (!changed) break;

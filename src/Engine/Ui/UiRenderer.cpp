@@ -1,5 +1,6 @@
 #include "Engine/Ui/UiRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -115,19 +116,26 @@ struct UiRenderer::Gpu {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
 
-    void UploadGlyphs(const Glyphs& glyphs) {
-        if (glyphsShown == &glyphs && glyphVersion == glyphs.Version()) return;
-        glyphsShown = &glyphs;
-        glyphVersion = glyphs.Version();
+    void UploadGlyphs(Glyphs& glyphs) {
         glBindTexture(GL_TEXTURE_2D, glyphTexture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Glyphs::atlasSize, Glyphs::atlasSize, 0, GL_RED,
-                     GL_UNSIGNED_BYTE, glyphs.Pixels().data());
-        // Glyphs are drawn at their own size, so they need no smaller copies.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const auto [first, last] = glyphs.TakeChangedRows();
+        if (glyphsShown != &glyphs || glyphVersion != glyphs.Version()) {
+            glyphsShown = &glyphs;
+            glyphVersion = glyphs.Version();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Glyphs::atlasSize, Glyphs::atlasSize, 0, GL_RED,
+                         GL_UNSIGNED_BYTE, glyphs.Pixels().data());
+            // Glyphs are drawn at their own size, so they need no smaller copies.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        } else if (last > first) {
+            // Only the band of rows that new glyphs went into.
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, Glyphs::atlasSize, last - first, GL_RED,
+                            GL_UNSIGNED_BYTE,
+                            glyphs.Pixels().data() + static_cast<size_t>(first) * Glyphs::atlasSize);
+        }
     }
 };
 
@@ -164,7 +172,13 @@ void UiRenderer::Draw() {
     };
     if (camera) {
         const Mat4 viewProjection = camera->ViewProjection();
-        for (Canvas* canvas : Canvas::Roots(Canvas::Mode::World)) {
+        // Far signs first, so that nearer ones cover them.
+        std::vector<Canvas*> signs = Canvas::Roots(Canvas::Mode::World);
+        const Vec3 eye = camera->Owner().Position();
+        std::stable_sort(signs.begin(), signs.end(), [&](const Canvas* a, const Canvas* b) {
+            return glm::distance(a->Owner().Position(), eye) > glm::distance(b->Owner().Position(), eye);
+        });
+        for (Canvas* canvas : signs) {
             // Pixels that one world unit across covers where the canvas stands.
             const Vec3 at = canvas->Owner().Position();
             const Vec4 near = viewProjection * Vec4(at, 1);

@@ -1,9 +1,14 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "Engine/Render/Camera.h"
+#include "Engine/Ui/ClipRect.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/TextField.h"
 #include "Engine/Ui/UiRenderer.h"
+#include "Engine/Ui/VerticalLayout.h"
 #include "Platform/OffscreenContext.h"
 #include "Platform/Picture.h"
 #include "UiWorld.h"
@@ -87,6 +92,49 @@ TEST_F(Drawing, OutlinedTextDrawsLettersAndOutlineInsideItsRectangle) {
     EXPECT_EQ(Count(picture, {{0, 1020}, {1080, 1920}}, Rgb(0x000000)), 0);
 }
 
+TEST_F(Drawing, AWorldCanvasFacesTheCameraWhenItIsABillboard) {
+    Object& eye = Object::Create("Camera");
+    eye.Add<Camera>();
+    eye.SetPosition({10, 0, 0});
+    eye.LookAt(Vec3(0));
+    Object& sign = Object::Create("Sign");
+    sign.Add<RectTransform>(Placement{.size = {2, 2}});
+    sign.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
+    Element(sign, "Back", {0, 0}, {2, 2}).Add<Image>().color = Rgb(0xF0605D);
+    Element(sign, "Price", {0, 0}, {2, 1})
+        .Add<Text>(Text::Options{.text = "$25",
+                                 .fontSize = 0.8f,
+                                 .weight = FontWeight::Black,
+                                 .outlineColor = Rgb(0x000000),
+                                 .outlineWidth = 0.06f});
+    const Picture facing = Draw();
+    EXPECT_EQ(At(facing, {540, 1200}), Rgb(0xF0605D));
+    EXPECT_GT(Count(facing, {{340, 760}, {740, 960}}, Rgb(0xFFFFFF)), 100);
+    EXPECT_GT(Count(facing, {{340, 760}, {740, 960}}, Rgb(0x000000)), 50);
+
+    // Seen edge on, a sign that does not turn all but vanishes.
+    Object& flat = Object::Create("Flat");
+    flat.Add<RectTransform>(Placement{.size = {2, 2}});
+    flat.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World});
+    sign.SetActive(false);
+    Element(flat, "Back", {0, 0}, {2, 2}).Add<Image>().color = Rgb(0xF0605D);
+    const Picture edgeOn = Draw();
+    EXPECT_LT(Count(edgeOn, {{0, 0}, {1080, 1920}}, Rgb(0xF0605D)), 200);
+}
+
+TEST_F(Drawing, ClipsNestInsideOneAnother) {
+    Object& outer = Element(*canvas, "Outer", {100, 100}, {700, 700});
+    outer.Add<ClipRect>();
+    Object& inner = Element(outer, "Inner", {300, 0}, {900, 600});  // sticks out to the right
+    inner.Add<ClipRect>();
+    Element(inner, "Fill", {-500, -500}, {1500, 1500}).Add<Image>().color = Rgb(0x4CC764);
+    const Picture picture = Draw();
+    EXPECT_EQ(Count(picture, {{100, 100}, {400, 700}}, Rgb(0x4CC764)), 0);   // outside the inner clip
+    EXPECT_EQ(Count(picture, {{710, 100}, {1080, 700}}, Rgb(0x4CC764)), 0);  // outside the outer one
+    EXPECT_EQ(At(picture, {550, 400}), Rgb(0x4CC764));                       // inside both
+    EXPECT_EQ(Count(picture, {{0, 710}, {1080, 1920}}, Rgb(0x4CC764)), 0);
+}
+
 // A window as the game builds them, saved for a look: a rounded panel with a rim and a shadow, a ribbon
 // title, a progress bar, a timer ring and a green button with an icon and a lower lip.
 TEST_F(Drawing, ASampleWindowIsFewDrawCalls) {
@@ -146,6 +194,74 @@ TEST_F(Drawing, ASampleWindowIsFewDrawCalls) {
     EXPECT_EQ(renderer.DrawCalls(), 1);
     EXPECT_GT(Count(picture, {{290, 556}, {790, 716}}, Rgb(0xFFFFFF)), 200);
     EXPECT_GT(Count(picture, {{290, 556}, {790, 716}}, Rgb(0xFFC83D)), 50);
+}
+
+// A list of rows in a scroll view under a name field being typed into, saved for a look.
+TEST_F(Drawing, AListShowsOnlyTheRowsInItsView) {
+    const auto sliced = [](const std::string& sprite, Color color) {
+        return Image::Options{.sprite = sprite, .color = color, .type = Image::Type::Sliced};
+    };
+    Element(*canvas, "Panel", {60, 300}, {1020, 1600}).Add<Image>(sliced("Ui/Round", Rgb(0x2B3566)));
+    Object& field = Element(*canvas, "Field", {120, 1400}, {960, 1540});
+    field.Add<Image>(sliced("Ui/Round", Rgb(0xFFFFFF)));
+    auto& input = field.Add<TextField>();
+    input.text =
+        Element(field, "Text", {30, 0}, {810, 140})
+            .Add<Text>(Text::Options{.fontSize = 56, .color = Rgb(0x2B3566), .alignment = Alignment::Left});
+    input.placeholder =
+        Element(field, "Hint", {30, 0}, {810, 140})
+            .Add<Text>(Text::Options{
+                .text = "Studio name", .fontSize = 56, .color = Rgb(0xB9C3F0), .alignment = Alignment::Left});
+    Object& caret = Element(field, "Caret", {0, 0}, {6, 64});
+    caret.Add<Image>().color = Rgb(0x2B3566);
+    input.caret = caret;
+
+    Object& view = Element(*canvas, "View", {100, 360}, {980, 1340});
+    view.Add<Image>().color = Rgb(0x000000, 0);
+    auto& scroll = view.Add<ScrollView>();
+    Object& content = view.AddChild("Content");
+    content.Add<RectTransform>(
+        Placement{.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5f, 1}, .size = Vec2(0)});
+    content.Add<VerticalLayout>(LayoutGroup::Options{.padding = {.top = 10, .bottom = 10},
+                                                     .spacing = Vec2(16),
+                                                     .controlChildWidth = true,
+                                                     .fitHeight = true});
+    scroll.content = content;
+    const char* names[] = {"Computer", "Handheld", "Console", "Headset",
+                           "Toaster",  "Saucer",   "Obelisk", "NeonTower"};
+    for (int i = 0; i < 8; ++i) {
+        Object& row = Element(content, names[i], {0, 0}, {880, 180});
+        row.Add<Image>(sliced("Ui/Round", Rgb(0x3E4C8F)));
+        Element(row, "Icon", {20, 20}, {160, 160})
+            .Add<Image>(
+                Image::Options{.sprite = std::string("DevIcons/") + names[i], .preserveAspect = true});
+        Element(row, "Name", {190, 20}, {560, 160})
+            .Add<Text>(Text::Options{.text = names[i],
+                                     .fontSize = 52,
+                                     .weight = FontWeight::ExtraBold,
+                                     .alignment = Alignment::Left,
+                                     .shrinkToFit = true});
+        Element(row, "Price", {580, 40}, {850, 140}).Add<Image>(sliced("Ui/Round", Rgb(0x4CC764)));
+        Element(row, "Amount", {580, 40}, {850, 140})
+            .Add<Text>(Text::Options{.text = "<sprite name=\"Icons/Coin\"> " + std::to_string((i + 1) * 150),
+                                     .fontSize = 48,
+                                     .weight = FontWeight::Black});
+    }
+    Drag({540, 700}, {540, 820});
+    for (int i = 0; i < 120; ++i) Step();  // settled
+    Tap({500, 1470});
+    InputFrame typing = Frame();
+    typing.typedText = "Пиксель Games";
+    Input::Current().Set(typing);
+    Step();
+    Input::Current().Set(Frame());
+    const Picture picture = Draw();
+    SavePng(picture, "/tmp/ui-sample-list.png");
+    // Rows scrolled above the view, and those below it, are clipped away.
+    EXPECT_EQ(Count(picture, {{100, 1342}, {980, 1398}}, Rgb(0x3E4C8F)), 0);
+    EXPECT_EQ(Count(picture, {{100, 310}, {980, 358}}, Rgb(0x3E4C8F)), 0);
+    EXPECT_GT(Count(picture, {{100, 360}, {980, 1340}}, Rgb(0x3E4C8F)), 1000);
+    EXPECT_EQ(input.Value(), "Пиксель Games");
 }
 
 }  // namespace

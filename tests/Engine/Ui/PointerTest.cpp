@@ -104,4 +104,49 @@ TEST_F(Pointer, APressSquashesTheButtonAndTintsItsImage) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Writes down what it hears.
+struct Listener : Component, PointerDownHandler, PointerUpHandler, DragHandler, DropHandler {
+    void OnPointerDown(const PointerEvent& event) override { heard.push_back({"down", event.position}); }
+    void OnPointerUp(const PointerEvent& event) override { heard.push_back({"up", event.position}); }
+    void OnBeginDrag(const PointerEvent& event) override { heard.push_back({"begin", event.position}); }
+    void OnDrag(const PointerEvent& event) override {
+        heard.push_back({"drag", event.position});
+        moved += event.delta;
+    }
+    void OnEndDrag(const PointerEvent& event) override { heard.push_back({"end", event.position}); }
+    void OnDrop(const PointerEvent& event) override {
+        heard.push_back({"drop", event.position});
+        from = event.pressPosition;
+    }
+
+    std::vector<std::pair<std::string, Vec2>> heard;
+    Vec2 moved{0};
+    Vec2 from{0};
+};
+
+TEST_F(Pointer, ADragTellsItsTargetAndDropsOnWhatLiesBeneathTheRelease) {
+    Object& card = Element(*canvas, "Card", {0, 0}, {300, 300});
+    card.Add<Image>();
+    Object& grip = Element(card, "Grip", {0, 0}, {100, 100});  // a child's press goes to the card
+    grip.Add<Image>();
+    auto& dragged = card.Add<Listener>();
+    Object& slot = Element(*canvas, "Slot", {600, 0}, {900, 300});
+    slot.Add<Image>();
+    auto& dropped = slot.Add<Listener>();
+
+    Drag({50, 50}, {750, 150}, 4);
+    using Heard = std::vector<std::pair<std::string, Vec2>>;
+    EXPECT_EQ(dragged.heard, (Heard{{"down", {50, 50}},
+                                    {"begin", {225, 75}},
+                                    {"drag", {225, 75}},
+                                    {"drag", {400, 100}},
+                                    {"drag", {575, 125}},
+                                    {"drag", {750, 150}},
+                                    {"up", {750, 150}},
+                                    {"end", {750, 150}}}));
+    EXPECT_NEAR(dragged.moved.x, 700, 1e-3f);
+    EXPECT_EQ(dropped.heard, (Heard{{"drop", {750, 150}}}));
+    EXPECT_EQ(dropped.from, Vec2(50, 50));
+}
+
 }  // namespace
