@@ -2,6 +2,9 @@
 
 #include "Globals/Global.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/GUI/Publishing/PublishingController.h"
+#include "Scripts/GUI/Reviews/ReviewWindowController.h"
+#include "Scripts/GUI/Statistics/MonthlyStatsWindow.h"
 
 void PopupGUI::OnStart() {
     if (G::O) G::O->popupGUI = this;
@@ -22,3 +25,16 @@ void PopupGUI::TutorialStepPopup(int step) {
     card.customStep = step;
     card.ShowWithDimmer();
 }
+
+void PopupGUI::publicationPopup(int gameID) {
+    if (overlayObject) overlayObject->SetActive(true);
+    Open<PublishingController>(publicationPrefab).Init(gameID);
+}
+
+void PopupGUI::MetacriticsPopup(int gameID) {
+    auto& window = Open<ReviewWindowController>(metacriticsPrefab);
+    window.Init(gameID);
+    window.Show();
+}
+
+void PopupGUI::MonthlyPopup() { Open<MonthlyStatsWindow>(monthlyPrefab).Show(); }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Ref.h"
+
+class Text;
+
+// One key feature of the game on the publishing window's first screen.
+class FeatureItemPublication : public Component {
+public:
+    Ref<Text> featureName;
+};
