@@ -60,14 +60,14 @@ void AddGameInfo(Object& body, PublishingController& window) {
                                    .weight = FontWeight::Black,
                                    .alignment = Alignment::Left,
                                    .wrap = false});
-    Object& genre = kit::Element(info, "Genre", kit::Inset(236, 24, 62, 116));
+    Object& genre = kit::Element(info, "Genre", kit::Inset(236, 24, 64, 116));
     kit::Icon(genre, "Icon", kit::At({0, 0.5f}, Vec2(52)), "Icons/Gamepad");
     window.gameGenre = &kit::Label(genre, "Value", kit::Inset(64, 0, 0, 0),
                                    {.size = theme::smallSize + 4,
                                     .color = theme::quietText,
                                     .alignment = Alignment::Left,
                                     .wrap = false});
-    Object& platform = kit::Element(info, "Platform", kit::Inset(236, 24, 14, 164));
+    Object& platform = kit::Element(info, "Platform", kit::Inset(236, 24, 12, 170));
     window.gamePlatformIcon = &kit::Icon(platform, "Icon", kit::At({0, 0.5f}, Vec2(52)), "DevIcons/Computer");
     window.gamePlatform = &kit::Label(platform, "Value", kit::Inset(64, 0, 0, 0),
                                       {.size = theme::smallSize + 4,
@@ -136,7 +136,7 @@ void AddBugScreens(Object& body, PublishingController& window) {
 
 void AddReviewsScreen(Object& body, PublishingController& window, ReviewWindowControllerInner& reviews) {
     Object& screen = Screen(body, "Reviews", false);
-    const float cards = 1640 - 96 - 2 * theme::padding - theme::buttonHeight - theme::gap;
+    const float cards = 1780 - 96 - 2 * theme::padding - theme::buttonHeight - theme::gap;
     const float card = (cards - theme::gap) / 2;
     reviews.reviewsController = &kit::Element(screen, "First", kit::At({0.5f, 1}, {936, card}));
     reviews.reviewsController2 =
@@ -152,12 +152,12 @@ void AddReviewsScreen(Object& body, PublishingController& window, ReviewWindowCo
 void AddPressScreen(Object& body, PublishingController& window) {
     Object& screen = Screen(body, "Press", false);
     Heading(screen, "pub_press_title", 20);
-    Object& stack = kit::Element(screen, "Stack", kit::At({0.5f, 1}, Vec2(360), {0, -130}));
+    Object& stack = kit::Element(screen, "Stack", kit::At({0.5f, 1}, Vec2(460), {0, -170}));
     kit::Rounded(stack, "Back", kit::Fill(), theme::card, 60, false);
-    window.gameIcon4 = &kit::Icon(stack, "Cover", kit::Fill(50), "Icons/Disc");
-    kit::Icon(stack, "Disc", kit::At({1, 0}, Vec2(150), {50, -40}), "Icons/Disc");
-    kit::Icon(stack, "Sparkles", kit::At({0, 1}, Vec2(110), {-50, 40}), "Icons/Sparkles");
-    kit::Label(screen, "Text", kit::Inset(30, 30, theme::buttonHeight + 40, 540),
+    window.gameIcon4 = &kit::Icon(stack, "Cover", kit::Fill(60), "Icons/Disc");
+    kit::Icon(stack, "Disc", kit::At({1, 0}, Vec2(190), {60, -50}), "Icons/Disc");
+    kit::Icon(stack, "Sparkles", kit::At({0, 1}, Vec2(140), {-60, 50}), "Icons/Sparkles");
+    kit::Label(screen, "Text", kit::At({0.5f, 1}, {860, 300}, {0, -720}),
                {.key = "pub_press_text", .size = theme::bodySize, .color = theme::quietText});
     ContinueButton(screen, window);
     window.screensList.push_back(&screen);
@@ -235,7 +235,7 @@ void BuildFeatureRow(Object& root) {
     root.Add<RectTransform>(kit::Sized({460, 92}));
     auto& item = root.Add<FeatureItemPublication>();
     Object& card = kit::Card(root, "Card", kit::Fill());
-    kit::Icon(card, "Icon", kit::At({0, 0.5f}, Vec2(64), {16, 3}), "Icons/Star");
+    item.featureIcon = &kit::Icon(card, "Icon", kit::At({0, 0.5f}, Vec2(64), {16, 3}), "Icons/Star");
     item.featureName =
         &kit::Label(card, "Name", kit::Inset(92, 16, 6, 4),
                     {.size = theme::smallSize + 2, .alignment = Alignment::Left, .wrap = false});

@@ -10,19 +10,21 @@
 
 namespace {
 
-constexpr float cardHeight = 600;
+constexpr float cardHeight = 712;
 
 // What the reviewer loved or grumbled about, under a heading with a thumb, from below the verdict down.
 Text& ListColumn(Object& card, const std::string& name, float left, float right, const std::string& icon,
                  const std::string& key) {
-    Object& column = kit::Element(card, name, kit::Inset(left, right, 20, 300));
+    Object& column = kit::Element(card, name, kit::Inset(left, right, 16, 296));
     kit::Icon(column, "Icon", kit::At({0, 1}, Vec2(52)), icon);
     kit::Label(
         column, "Heading", kit::At({0, 1}, {360, 52}, {60, 0}),
         {.key = key, .size = 38, .weight = FontWeight::Black, .alignment = Alignment::Left, .wrap = false});
     Text& lines =
-        kit::Label(column, "Lines", kit::Inset(0, 0, 0, 62), {.size = 34, .alignment = Alignment::UpperLeft});
+        kit::Label(column, "Lines", kit::Inset(0, 0, 0, 60), {.size = 34, .alignment = Alignment::UpperLeft});
     lines.richText = false;
+    // Lists run long: a little tighter than prose.
+    lines.lineSpacing = 0.9f;
     return lines;
 }
 
@@ -44,7 +46,7 @@ void BuildReviewCard(Object& root) {
                                      .alignment = Alignment::Left,
                                      .wrap = false});
     review.reviewName->richText = false;
-    Object& agree = kit::Element(card, "Agree", kit::At({0, 1}, {460, 56}, {170, -96}));
+    Object& agree = kit::Element(card, "Agree", kit::At({0, 1}, {500, 56}, {170, -96}));
     kit::Icon(agree, "Icon", kit::At({0, 0.5f}, Vec2(50)), "Icons/ThumbsUp");
     review.rateValue1 = &kit::Label(agree, "Value", kit::At({0, 0.5f}, {110, 56}, {56, 0}),
                                     {.size = 40,
@@ -69,12 +71,12 @@ void BuildReviewCard(Object& root) {
     review.reviewText = &kit::Label(card, "Text", kit::At({0.5f, 1}, {888, 128}, {0, -162}),
                                     {.size = 36, .color = theme::quietText, .alignment = Alignment::Left});
     review.reviewText->richText = false;
-    review.reviewPros = &ListColumn(card, "Pros", 24, 466, "Icons/ThumbsUp", "review_pros");
-    review.reviewCons = &ListColumn(card, "Cons", 466, 24, "Icons/ThumbsDown", "review_cons");
+    review.reviewPros = &ListColumn(card, "Pros", 24, 436, "Icons/ThumbsUp", "review_pros");
+    review.reviewCons = &ListColumn(card, "Cons", 524, 24, "Icons/ThumbsDown", "review_cons");
 }
 
 void BuildReviewWindow(Object& root) {
-    kit::WindowParts parts = kit::Window(root, {1016, 1560}, "reviews_title");
+    kit::WindowParts parts = kit::Window(root, {1016, 1780}, "reviews_title");
     auto& window = root.Add<ReviewWindowController>();
     kit::OnPress(parts.close, [&window] { window.Hide(); });
     Object& body = parts.body;

@@ -31,9 +31,9 @@ void RatingBlock(Object& parent, const std::string& name, const Placement& place
     shadow = &kit::Rounded(root, "Shadow", kit::Inset(0, 0, 0, 8), theme::go.Darker(0.3f), 30, false);
     frame = &kit::Rounded(root, "Frame", kit::Inset(0, 0, 8, 0), theme::go, 30, false);
     kit::Rounded(frame->Owner(), "Face", kit::Fill(6), theme::panel, 24, false);
-    value = &kit::Label(frame->Owner(), "Value", kit::Inset(14, 14, 36, 4),
+    value = &kit::Label(frame->Owner(), "Value", kit::Inset(14, 14, 48, 2),
                         {.size = 38, .weight = FontWeight::Black, .wrap = false});
-    kit::Label(frame->Owner(), "Caption", kit::Inset(14, 14, 6, 50),
+    kit::Label(frame->Owner(), "Caption", kit::Inset(12, 12, 2, 64),
                {.key = key, .size = theme::minTextSize, .color = theme::quietText, .wrap = false});
 }
 
@@ -89,31 +89,31 @@ void BuildGameStatsBlock(Object& root) {
     platform.Add<Image>(Image::Options{.sprite = "Ui/Circle", .color = theme::text, .raycastTarget = false});
     block.platformIcon = &kit::Icon(platform, "Icon", kit::Fill(10), "DevIcons/Computer");
 
-    block.gameName = &kit::Label(card, "Name", kit::At({0, 1}, {500, 64}, {214, -22}),
+    block.gameName = &kit::Label(card, "Name", kit::At({0, 1}, {500, 64}, {214, -18}),
                                  {.size = theme::headingSize,
                                   .weight = FontWeight::Black,
                                   .alignment = Alignment::Left,
                                   .wrap = false});
     block.gameGenre = &kit::Label(
-        card, "Genre", kit::At({0, 1}, {500, 50}, {214, -88}),
+        card, "Genre", kit::At({0, 1}, {500, 46}, {214, -84}),
         {.size = theme::smallSize, .color = theme::quietText, .alignment = Alignment::Left, .wrap = false});
-    RatingBlock(card, "Experts", kit::At({0, 0}, {250, 126}, {214, 26}), "stats_critics",
+    RatingBlock(card, "Experts", kit::At({0, 0}, {250, 120}, {214, 20}), "stats_critics",
                 block.expertsRatingValue, block.expertsRatingBlock, block.expertsRatingShadow);
-    RatingBlock(card, "Players", kit::At({0, 0}, {250, 126}, {478, 26}), "stats_players",
+    RatingBlock(card, "Players", kit::At({0, 0}, {250, 120}, {478, 20}), "stats_players",
                 block.playersRatingValue, block.playersRatingBlock, block.playersRatingShadow);
 
     // This month's income, large, and all that the game has earned.
-    Object& month = kit::Element(card, "Month", kit::At({1, 1}, {190, 120}, {-20, -22}));
+    Object& month = kit::Element(card, "Month", kit::At({1, 1}, {190, 110}, {-20, -18}));
     kit::Label(
         month, "Caption", kit::At({0.5f, 1}, {190, 40}),
         {.key = "stats_this_month", .size = theme::minTextSize, .color = theme::quietText, .wrap = false});
     block.monthProfit =
         &kit::Label(month, "Value", kit::Inset(0, 0, 0, 44),
                     {.size = 46, .weight = FontWeight::Black, .color = theme::coins, .wrap = false});
-    Object& all = kit::Element(card, "Total", kit::At({1, 0}, {190, 120}, {-20, 30}));
+    Object& all = kit::Element(card, "Total", kit::At({1, 0}, {190, 110}, {-20, 24}));
     kit::Label(all, "Caption", kit::At({0.5f, 1}, {190, 40}),
                {.key = "stats_in_all", .size = theme::minTextSize, .color = theme::quietText, .wrap = false});
-    block.totalProfit = &kit::Label(all, "Value", kit::Inset(0, 0, 0, 44),
+    block.totalProfit = &kit::Label(all, "Value", kit::Inset(0, 0, 0, 42),
                                     {.size = 40, .weight = FontWeight::Black, .wrap = false});
 }
 

@@ -1,5 +1,6 @@
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Globals/Global.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
@@ -28,7 +29,11 @@ void PopupGUI::TutorialStepPopup(int step) {
 
 void PopupGUI::publicationPopup(int gameID) {
     if (overlayObject) overlayObject->SetActive(true);
-    Open<PublishingController>(publicationPrefab).Init(gameID);
+    auto& window = Open<PublishingController>(publicationPrefab);
+    window.Init(gameID);
+    // It pops in like any window, but the calendar runs on while the game is being released.
+    if (Animator* animator = window.Get<Animator>())
+        animator->Play(PopupController::ShowState(window.popupAnimationType));
 }
 
 void PopupGUI::MetacriticsPopup(int gameID) {

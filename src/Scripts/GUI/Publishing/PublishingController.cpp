@@ -103,6 +103,7 @@ void PublishingController::UpdateScreen() {
                 row.SetLocalScale(1);
                 auto& item = row.Require<FeatureItemPublication>();
                 if (item.featureName) item.featureName->text = texts.GetText<L10nTypes::Key_features>(id);
+                if (item.featureIcon) item.featureIcon->sprite = "Features/" + std::to_string(id);
             }
             break;
         case 1:

@@ -60,7 +60,7 @@ public:
     std::shared_ptr<MetricsTypes::games> gameData = std::make_shared<MetricsTypes::games>();
     // Sizes of the panel, in layout units: most screens, and the taller one of the reviews.
     Vec2 windowSize{1016, 1028};
-    Vec2 reviewsWindowSize{1016, 1640};
+    Vec2 reviewsWindowSize{1016, 1780};
     Ref<Object> panel;
 
     void Init(int gameID);
