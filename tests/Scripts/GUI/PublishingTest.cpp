@@ -6,6 +6,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/ReleaseFixture.h"
+#include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TestDevices.h"
 
@@ -36,6 +37,7 @@ TEST_F(Release, AFinishedGameIsPublishedWithTheWorkedFiguresAfterTheNextLaunch) 
     game.Play(2);
     EXPECT_EQ(PublishingWindows(), 1) << "and only once";
     EXPECT_TRUE(game.Visible("Dimmer"));
+    EXPECT_FALSE(G::O->Kronos->gamePaused) << "the calendar runs on while a game is released";
     EXPECT_EQ(Label(game, Screen("GameInfo/Name")).text, "Meteor Mop");
     EXPECT_EQ(Label(game, Screen("GameInfo/Genre/Value")).text, "Arcade");
     EXPECT_EQ(game.Find(Screen("Features/List"))->ChildCount(), 2);

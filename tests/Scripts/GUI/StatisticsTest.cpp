@@ -160,6 +160,40 @@ TEST_F(Release, TheSecondMagazineIsDrawnEvenWhenThereAreTooFew) {
     }
 }
 
+// A past game's reviews: the genre likes the theme and the platform the genre, and two features suit it,
+// so the ratings lie from 6 to 8. The rating is stored the first time only.
+TEST_F(Release, AStandAloneReviewStoresTheRatingOnce) {
+    PrepareSave([] {
+        AddGame([](games& row) {
+            Finished(row);
+            row.status = 3;
+            row.features = "[2, 6]";
+            row.bugs_found = 5;
+        });
+    });
+    Harness& game = Launch();
+    const auto row = G::O->Metrics->GetRowData<games>(1);
+    G::O->popupGUI->MetacriticsPopup(1);
+    game.Play(0.5f);
+    EXPECT_TRUE(game.Visible("ReviewWindow/Panel/Body/Cards/Review"));
+    int sum = 0;
+    for (Object* card : game.Find("ReviewWindow/Panel/Body/Cards")->Children()) {
+        const std::string rating = card->Child("Card/Rating/Value").Get<Text>()->text;
+        ASSERT_TRUE(rating == "6/10" || rating == "7/10" || rating == "8/10") << rating;
+        sum += rating[0] - '0';
+        EXPECT_EQ(card->Child("Card/Cons/Lines").Get<Text>()->text.find("Crawling with bugs"),
+                  std::string::npos)
+            << "the stand-alone reviews say nothing of bugs";
+    }
+    EXPECT_EQ(row->game_rating, 5 * sum);
+    game.Tap("ReviewWindow/Panel/CloseButton");
+    game.Play(1.3f);
+    row->game_rating = 33;
+    G::O->popupGUI->MetacriticsPopup(1);
+    game.Play(0.5f);
+    EXPECT_EQ(row->game_rating, 33);
+}
+
 // The player's own words are shown as typed wherever the game's name appears, and fit.
 TEST_F(Release, AGameNameIsShownAsTypedEverywhere) {
     const std::string name =
