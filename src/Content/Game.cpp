@@ -1,5 +1,6 @@
 #include "Content/Game.h"
 
+#include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
@@ -10,4 +11,5 @@ void RegisterGame() {
     RegisterMainOffice();
     RegisterRebirth();
     RegisterFoodTemplates();
+    RegisterDiscTemplates();
 }
