@@ -85,7 +85,10 @@ MeshRef DiscCase() {
     box.Box({0, h * 0.3f, 0}, {w, h * 0.6f, w}, caseEdge, 0.012f)
         .Box({-w / 2 + 0.02f, h * 0.55f, 0}, {0.04f, h * 0.5f, w}, p::panel, 0.008f);
     AddDisc(box, {0.015f, h * 0.66f, 0}, w * 0.42f);
-    box.Box({0, h * 0.92f, 0}, {w - 0.01f, 0.01f, w - 0.01f}, Rgb(0xEAF6FF, 0.35f), 0.004f);
+    // The lid's clear edges round the disc.
+    box.Box({0.01f, h * 0.9f, w / 2 - 0.012f}, {w - 0.03f, 0.012f, 0.02f}, shine, 0.004f)
+        .Box({0.01f, h * 0.9f, -w / 2 + 0.012f}, {w - 0.03f, 0.012f, 0.02f}, shine, 0.004f)
+        .Box({w / 2 - 0.012f, h * 0.9f, 0}, {0.02f, 0.012f, w - 0.03f}, shine, 0.004f);
     return box.Build();
 }
 

@@ -7,7 +7,7 @@
 namespace models {
 
 inline constexpr float discCaseHeight = 0.07f;  // the step of a stack of discs
-inline constexpr float discCaseWidth = 0.36f;
+inline constexpr float discCaseWidth = 0.3f;
 inline constexpr float printerSlotHeight = 0.5f;  // where a printed disc comes out of the machine
 inline constexpr float discShelfTop = 0.52f;
 

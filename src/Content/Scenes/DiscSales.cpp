@@ -38,7 +38,7 @@ const Vec3 padAt{-0.85f, 0, -1.0f};
 constexpr float padSize = 0.9f;
 constexpr int shelfColumns = 4;
 constexpr int shelfLayers = 3;  // 12 places, the highest capacity of the design rows
-constexpr float shelfStep = 0.31f;
+constexpr float shelfStep = 0.32f;
 
 // The truck's lane and bay: it drives in along the near lane from far to the west and stops at the bay.
 constexpr float laneZ = layout::roadNorth - 1.7f;
@@ -48,8 +48,8 @@ constexpr float driveIn = bayX - startX;
 constexpr float driveOff = 60;   // past the east end of every view
 constexpr float arrival = 7.5f;  // seconds from the start of the road to the bay
 constexpr float doorSlide = 1.1f;
-const Vec3 doorAt{0.35f, models::truckWheelRadius + 1.05f, models::truckWidth / 2 + 0.04f};
-const Vec3 markerAt{0.35f, 0.012f, 2.7f};  // the place to stand, on the pavement beside the door
+const Vec3 doorAt{0.35f, models::truckWheelRadius + 0.9f, models::truckWidth / 2 + 0.04f};
+const Vec3 markerAt{0.35f, 0.012f, 3.0f};  // the place to stand, on the pavement beside the door
 
 Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
     Object& element = parent.AddChild(name);
@@ -58,8 +58,10 @@ Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 
 }
 
 Object& AddWorldCanvas(Object& parent, const std::string& name, Vec3 at, Vec2 size, bool billboard) {
-    Object& canvas = parent.AddChild(name, at);
+    Object& canvas = parent.AddChild(name);
     canvas.Add<RectTransform>(Placement{.size = size});
+    // After the rectangle, which would otherwise put the canvas at its parent's anchor.
+    canvas.SetLocalPosition(at);
     canvas.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = billboard});
     return canvas;
 }
@@ -71,9 +73,9 @@ Image& AddPicture(Object& parent, const std::string& name, Vec2 size, const std:
 
 // The game's icon as the disc's printed label, lying on the disc at `at`.
 Image& AddDiscLabel(Object& disc, Vec3 at) {
-    Object& label = AddWorldCanvas(disc, "Label", at, {0.13f, 0.13f}, false);
+    Object& label = AddWorldCanvas(disc, "Label", at, {0.1f, 0.1f}, false);
     label.SetLocalEuler({90, 0, 0});
-    return AddPicture(label, "Icon", {0.13f, 0.13f}, "Icons/Disc");
+    return AddPicture(label, "Icon", {0.1f, 0.1f}, "Icons/Disc");
 }
 
 void BuildDisc(Object& root) {
@@ -161,9 +163,9 @@ TooltipController& AddShelfLabel(Object& printer, Vec3 at) {
                                    .pixelsPerUnit = 400,
                                    .raycastTarget = false});
     auto& label = sign.Add<TooltipController>();
-    Object& icon = AddElement(sign, "Disc", {-0.22f, 0}, {0.28f, 0.28f});
-    icon.Add<Image>(Image::Options{.sprite = "Icons/Disc", .preserveAspect = true, .raycastTarget = false});
-    label.icons.push_back(icon);
+    // Always the disc: not among the label's icons, which it hides at first.
+    AddElement(sign, "Disc", {-0.22f, 0}, {0.28f, 0.28f})
+        .Add<Image>(Image::Options{.sprite = "Icons/Disc", .preserveAspect = true, .raycastTarget = false});
     label.value = AddElement(sign, "Value", {0.12f, 0}, {0.46f, 0.3f})
                       .Add<Text>(Text::Options{.text = "0/0",
                                                .fontSize = 0.22f,
@@ -221,7 +223,7 @@ void BuildPrinter(Object& office) {
                 shelf.AddChild("Place" + std::to_string(controller.items.size() + 1), at));
         }
     }
-    controller.tooltipController = AddShelfLabel(printer, shelfAt + Vec3(0, 1.35f, 0));
+    controller.tooltipController = AddShelfLabel(printer, shelfAt + Vec3(0, 1.2f, 0));
 
     // The print queue over the machine.
     Object& queue = AddWorldCanvas(printer, "PrintQueue", bodyAt + Vec3(0, 2.25f, 0), {2.0f, 0.6f}, true);

@@ -40,6 +40,7 @@ void PrinterController::OnStart() {
     // Either may have been made after the printer.
     if (!player) player = FindFirst<PlayerController>();
     if (!bankTruckController) bankTruckController = FindFirst<BankTruckController>();
+    RefreshLabel();
     PrintCurrentCDS();
 }
 

@@ -75,7 +75,7 @@ protected:
     // The place to stand before the shelf, and the one beside the truck's door once it stands at its bay
     // on the near lane at x = 6.
     Vec3 ShelfPad() const { return game->Find("Printer/Pad")->Position(); }
-    static constexpr Vec3 bay{6.35f, 0, -2.8f};
+    static constexpr Vec3 bay{6.35f, 0, -2.5f};
     void WalkToShelf() { game->WalkAlong({{2.5f, 0, 1.8f}, ShelfPad()}, 0.15f); }
     void WalkToBay() { game->WalkAlong({{0.3f, 0, 0.8f}, {0.3f, 0, -2.0f}, bay}, 0.15f); }
 
