@@ -1,6 +1,8 @@
 #include "Content/Game.h"
 
 #include "Content/Animations/UiAnimations.h"
+#include "Content/Scenes/DiscSales.h"
+#include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
@@ -10,4 +12,6 @@ void RegisterGame() {
     RegisterUiAnimations();
     RegisterMainOffice();
     RegisterRebirth();
+    RegisterFoodTemplates();
+    RegisterDiscTemplates();
 }

@@ -2,9 +2,12 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/PlayerHands.h"
 #include "Content/Scenes/Street.h"
+#include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
@@ -87,6 +90,9 @@ void BuildMainOffice() {
     Object& player = AddPlayer();
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
+    AddPlayerHands(player);
+    BuildSupply(office);
+    BuildDiscSales(office);
 }
 
 }  // namespace
