@@ -6,6 +6,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/ReleaseFixture.h"
+#include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TestDevices.h"
@@ -100,9 +101,11 @@ TEST_F(Release, AFinishedGameIsPublishedWithTheWorkedFiguresAfterTheNextLaunch) 
     EXPECT_EQ(row->game_rating, 100) << "publishing keeps the reviews' rating";
     const auto orders = G::O->Metrics->GetTableData<game_cds>();
     ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(orders[0]->copies_amount, 350);
+    // One of the 350 is in the printer already.
+    EXPECT_EQ(orders[0]->copies_amount, 349);
     EXPECT_EQ(orders[0]->price, 40);
     EXPECT_EQ(orders[0]->image, "SpacePests");
+    EXPECT_TRUE(FindFirst<PrinterController>()->isManufacturing) << "the printer starts on the order";
     EXPECT_EQ(G::O->PlayerData->currentGame, nullptr);
     EXPECT_EQ(G::O->PlayerData->money, balance);
     EXPECT_FALSE(game.Visible("Dimmer"));

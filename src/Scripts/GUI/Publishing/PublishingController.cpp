@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
@@ -22,6 +23,7 @@
 #include "Scripts/GUI/Reviews/ExpertReview.h"
 #include "Scripts/GUI/Reviews/IdList.h"
 #include "Scripts/GUI/Reviews/ReviewWindowControllerInner.h"
+#include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -204,6 +206,7 @@ void PublishingController::Publish() {
         order->price = G::O->Dictionary->GetRowData<DictTypes::Platforms>(gameData->platform)->disc_price;
         metrics.AddRowData(order);
     }
+    if (PrinterController* printer = FindFirst<PrinterController>()) printer->PrintCurrentCDS();
     gameData->status = 3;
     metrics.UpdateRowData(gameData);
     if (G::O->PlayerData) {

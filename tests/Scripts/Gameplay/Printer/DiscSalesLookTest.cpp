@@ -63,7 +63,8 @@ TEST_F(DiscSalesLook, ThePrinterPrintsOntoItsShelfAndTheTruckComesToBuy) {
     // The disc comes out in the last seconds of the cycle.
     game->Play(printer.speed - 2);
     const Picture printing = Shot("printing");
-    EXPECT_GT(Changed(idle, printing, {0, 0}, {540, 960}), 2000) << "the queue, the monitor and the disc show";
+    EXPECT_GT(Changed(idle, printing, {0, 0}, {540, 960}), 2000)
+        << "the queue, the monitor and the disc show";
     game->Play(2 * printer.speed);
     Shot("shelf");
 
