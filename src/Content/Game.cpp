@@ -1,6 +1,7 @@
 #include "Content/Game.h"
 
 #include "Content/Animations/UiAnimations.h"
+#include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
@@ -12,4 +13,5 @@ void RegisterGame() {
     RegisterMainOffice();
     RegisterRebirth();
     RegisterFoodTemplates();
+    RegisterDiscTemplates();
 }

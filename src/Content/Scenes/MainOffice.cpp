@@ -2,6 +2,7 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PlayerHands.h"
@@ -91,6 +92,7 @@ void BuildMainOffice() {
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
     AddPlayerHands(player);
     BuildSupply(office);
+    BuildDiscSales(office);
 }
 
 }  // namespace
