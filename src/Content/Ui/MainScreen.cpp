@@ -2,8 +2,10 @@
 
 #include "Content/Animations/UiAnimations.h"
 #include "Content/Ui/Kit.h"
+#include "Content/Ui/NewGameWindow.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/ClipRect.h"
 #include "Engine/Ui/HorizontalLayout.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/LayoutElement.h"
@@ -113,9 +115,10 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
 
     Object& newGame = kit::Element(area, "NewGameBlock", kit::Sized({560, theme::buttonHeight + 10}));
     gui.newGameBlock = &newGame;
-    kit::MakeButton(
+    kit::ButtonParts start = kit::MakeButton(
         newGame, "StartGameButton", kit::Fill(),
         {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56});
+    kit::OnPress(start, [&gui] { gui.onCreateGameClick(); });
 
     kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 400}));
     gui.activeGameBlock = &block.root;
@@ -134,6 +137,9 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
                                     .weight = FontWeight::Black,
                                     .alignment = Alignment::Left,
                                     .wrap = false});
+    // The player's own words, shown as typed.
+    gui.gameNameText->richText = false;
+    gui.gameNameText->Owner().Add<ClipRect>();
     Object& bars = kit::Element(block.body, "Bars", kit::Inset(24, 24, 18, 130));
     bars.Add<VerticalLayout>(
         LayoutGroup::Options{.spacing = Vec2(10), .childAlignment = Alignment::UpperLeft});
@@ -199,6 +205,7 @@ void BuildPopupHost() {
     host.overlayObject = &dimmer;
     host.container = &kit::Element(layer, "Container", kit::Fill());
     host.tutorialPrefab = {"TutorialCard", BuildTutorialCard};
+    host.newGamePrefab = {"NewGameWindow", BuildNewGameWindow};
 }
 
 void BuildTutorialCard(Object& root) {

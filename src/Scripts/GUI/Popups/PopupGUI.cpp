@@ -1,7 +1,11 @@
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
+#include "Engine/Scene/Lookup.h"
+#include "Globals/DataManager.h"
 #include "Globals/Global.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/GUI/Wizard/NewGameCreationController.h"
 
 void PopupGUI::OnStart() {
     if (G::O) G::O->popupGUI = this;
@@ -21,4 +25,13 @@ void PopupGUI::TutorialStepPopup(int step) {
     auto& card = Open<TutorialPopupController>(tutorialPrefab);
     card.customStep = step;
     card.ShowWithDimmer();
+}
+
+void PopupGUI::newGamePopup() {
+    for (NewGameCreationController* open : FindAll<NewGameCreationController>())
+        if (!open->IsHiding()) return;
+    Open<NewGameCreationController>(newGamePrefab).Show();
+    if (G::O && G::O->Metrics && G::O->mainGUI &&
+        static_cast<int>(G::O->Metrics->GetVariable("tutorial_step").number) == 3)
+        G::O->mainGUI->DisableHelpArrow();
 }

@@ -11,10 +11,13 @@ class PopupGUI : public MegaBehavior {
 public:
     Ref<Object> container;      // the windows are made under this
     Ref<Object> overlayObject;  // the dimmer, one for all windows
+    Template newGamePrefab;
     Template tutorialPrefab;
 
     Object& getContainer() const { return *container; }
 
+    // The new-game wizard. While one is open, and not closing, another is not made.
+    void newGamePopup();
     // The tutorial card of the saved step when `step` is 0, else the card of that step.
     void TutorialStepPopup(int step);
 
