@@ -26,7 +26,7 @@ namespace {
 
 // The panel and what lies inside its rim and padding, in layout units.
 constexpr Vec2 windowSize{1000, 1640};
-constexpr float screenWidth = 1000 - 2 * (theme::rim + theme::padding);
+constexpr float screenWidth = 1000 - 2 * theme::padding;
 constexpr float barHeight = theme::buttonHeight + 20;  // the back and next buttons
 constexpr float headingHeight = 100;
 constexpr int stripLength = 7;  // the six screens and the dummy that stands in for the model screen
@@ -34,7 +34,7 @@ constexpr int stripLength = 7;  // the six screens and the dummy that stands in 
 constexpr Color chosenColor = theme::go;
 constexpr Color lockedColor = theme::close.Darker(0.22f);
 constexpr Color lockedText = Rgb(0xFFD9D6);
-constexpr Color veil = Rgb(0x1B2140, 0.78f);
+constexpr Color veil = Rgb(0x1B2140, 0.93f);
 
 // An icon and a number side by side, such as a price.
 Text& Figure(Object& parent, const std::string& icon, float height, Color color = theme::text) {
@@ -71,9 +71,9 @@ Object& Screen(Object& strip, const std::string& name) {
 // model button.
 void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
     const Placement picture =
-        wide ? kit::At({0, 0.5f}, Vec2(250), {30, 4}) : kit::At({0.5f, 1}, {330, 270}, {0, -22});
+        wide ? kit::At({0, 0.5f}, Vec2(250), {30, 4}) : kit::At({0.5f, 1}, {320, 230}, {0, -18});
     block.icon = &kit::Icon(face, "Picture", picture, "DevIcons/Computer");
-    const Placement name = wide ? kit::Inset(310, 24, 150, 30) : kit::At({0.5f, 1}, {400, 80}, {0, -300});
+    const Placement name = wide ? kit::Inset(310, 24, 150, 30) : kit::At({0.5f, 1}, {400, 76}, {0, -254});
     block.itemName = &kit::Label(face, "Name", name,
                                  {.size = theme::headingSize,
                                   .weight = FontWeight::Black,
@@ -81,7 +81,7 @@ void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
                                   .outline = theme::buttonOutline,
                                   .wrap = false});
     const Placement price =
-        wide ? kit::At({0, 0}, {250, 96}, {310, 40}) : kit::At({0.5f, 0}, {300, 96}, {0, 116});
+        wide ? kit::At({0, 0}, {250, 96}, {310, 40}) : kit::At({0.5f, 0}, {300, 88}, {0, 112});
     Object& priceBlock = FigurePill(face, "Price", price, theme::ink.WithAlpha(0.55f));
     block.price = &Figure(priceBlock, "Icons/Coin", 76, theme::coins);
     block.priceBlock = &priceBlock.Parent()->Add<Animator>(MoneyBarAnimations()).Owner();
@@ -91,7 +91,7 @@ void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
         {.key = "wizard_free", .size = 48, .weight = FontWeight::Black, .outline = theme::buttonOutline});
     block.freeBlock = freeBlock.Parent();
     const Placement disc =
-        wide ? kit::At({0, 0}, {230, 96}, {580, 40}) : kit::At({0.5f, 0}, {300, 80}, {0, 26});
+        wide ? kit::At({0, 0}, {230, 96}, {580, 40}) : kit::At({0.5f, 0}, {300, 76}, {0, 22});
     Object& discBlock = FigurePill(face, "DiscPrice", disc, theme::ink.WithAlpha(0.35f));
     block.cdPrice = &Figure(discBlock, "Icons/Disc", 64);
 
@@ -99,12 +99,12 @@ void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
         kit::Rounded(face, "NeedsWorker", kit::Fill(), veil, theme::buttonRadius, false).Owner();
     Object& portrait =
         kit::Element(veilBlock, "Portrait",
-                     wide ? kit::At({0, 0.5f}, Vec2(200), {50, 0}) : kit::At({0.5f, 1}, Vec2(200), {0, -60}));
+                     wide ? kit::At({0, 0.5f}, Vec2(200), {50, 0}) : kit::At({0.5f, 1}, Vec2(200), {0, -30}));
     portrait.Add<Image>(Image::Options{.sprite = "Ui/Circle", .color = theme::close, .raycastTarget = false});
     block.workerIcon = &kit::Icon(portrait, "Face", kit::Fill(8), "Workers/Worker1");
     kit::Icon(portrait, "Lock", kit::At({1, 0}, Vec2(80), {10, -10}), "Icons/Lock");
     Object& words =
-        kit::Element(veilBlock, "Words", wide ? kit::Inset(290, 20, 30, 30) : kit::Inset(16, 16, 40, 290));
+        kit::Element(veilBlock, "Words", wide ? kit::Inset(290, 20, 20, 120) : kit::Inset(16, 16, 20, 330));
     words.Add<VerticalLayout>(
         LayoutGroup::Options{.spacing = Vec2(4),
                              .childAlignment = wide ? Alignment::Left : Alignment::Center,
@@ -116,6 +116,8 @@ void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
         {.size = theme::headingSize, .weight = FontWeight::Black, .color = lockedText, .wrap = false});
     block.workerBlock = &veilBlock;
     veilBlock.SetActive(false);
+    // The name stays readable over the veil.
+    block.itemName->Owner().SetSiblingIndex(face.ChildCount() - 1);
 }
 
 // A platform button with its value and row, or a model button, which the wizard fills.
@@ -316,17 +318,14 @@ void AddSummaryScreen(Object& strip, NewGameCreationController& wizard) {
 }
 
 void AddTip(Object& body, NewGameCreationController& wizard) {
-    Object& tip = kit::Element(body, "Tip", kit::At({0.5f, 1}, {screenWidth, 170}, {0, 6}));
+    Object& tip = kit::Element(body, "Tip", kit::At({0.5f, 1}, {screenWidth, headingHeight + 12}, {0, 6}));
     auto& fade = tip.Add<CanvasGroup>();
     fade.alpha = 0;
     fade.blocksRaycasts = false;
     kit::Rounded(tip, "Back", kit::Fill(), theme::info, 44, false);
-    Object& point = kit::Element(tip, "Point", kit::At({0.5f, 0}, {60, 36}, {0, -30}));
-    point.SetLocalEuler({0, 0, 180});
-    point.Add<Image>(Image::Options{.sprite = "Ui/Triangle", .color = theme::info, .raycastTarget = false});
-    kit::Icon(tip, "Icon", kit::At({0, 0.5f}, Vec2(96), {20, 0}), "Icons/Alert");
-    wizard.workerTipText = &kit::Label(tip, "Text", kit::Inset(130, 28, 12, 12),
-                                       {.size = theme::bodySize,
+    kit::Icon(tip, "Icon", kit::At({0, 0.5f}, Vec2(84), {16, 0}), "Icons/Alert");
+    wizard.workerTipText = &kit::Label(tip, "Text", kit::Inset(116, 24, 6, 6),
+                                       {.size = theme::smallSize + 4,
                                         .weight = FontWeight::Black,
                                         .outline = theme::buttonOutline,
                                         .outlineColor = theme::info.Darker(0.5f)});
@@ -420,6 +419,8 @@ void BuildStaffCard(Object& root) {
 
 void BuildConfirmGenreWindow(Object& root) {
     kit::WindowParts window = kit::Window(root, {960, 1520}, "");
+    // The wizard behind it dims, so the question stands out.
+    root.Require<Image>().color = theme::dimmer;
     auto& popup = root.Add<ConfirmGenrePopup>();
     kit::OnPress(window.close, [&popup] { popup.Hide(); });
     popup.genreName = &window.title;

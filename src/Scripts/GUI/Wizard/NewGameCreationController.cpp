@@ -347,7 +347,7 @@ void NewGameCreationController::DrawSummary() {
         SetActive(icon.selector, id == currentIcon);
         icon.ID = id;
         icon.newGameCreationController = this;
-        if (auto* image = tile.FindChild("Picture"); image && image->Get<Image>())
+        if (auto* image = tile.FindBelow("Picture"); image && image->Get<Image>())
             image->Get<Image>()->sprite = "GameIcons/" + Single(logosList, id, "Game_pictures").pic;
     }
 
