@@ -37,6 +37,10 @@ Placement At(Vec2 anchor, Vec2 size, Vec2 offset) {
     return {.anchorMin = anchor, .anchorMax = anchor, .pivot = anchor, .position = offset, .size = size};
 }
 
+Placement Centred(Vec2 anchor, Vec2 size, Vec2 offset) {
+    return {.anchorMin = anchor, .anchorMax = anchor, .pivot = Vec2(0.5f), .position = offset, .size = size};
+}
+
 Placement Fill(float inset) { return Inset(inset, inset, inset, inset); }
 
 Placement Inset(float left, float right, float bottom, float top) {
@@ -184,7 +188,7 @@ ButtonAdvanced& OnPress(const ButtonParts& button, std::function<void()> action)
     Animator* animator = button.root.Get<Animator>();
     behaviour.AnimatorComponent = animator ? animator : &button.root.Add<Animator>(ButtonAnimations());
     behaviour.isScrollView = button.button == nullptr;
-    behaviour.onClickAction.Listen(button.root, [action = std::move(action)] { action(); });
+    if (action) behaviour.onClickAction.Listen(button.root, [action = std::move(action)] { action(); });
     return behaviour;
 }
 
@@ -197,7 +201,7 @@ BarParts Bar(Object& parent, const std::string& name, const Placement& placement
              Color color) {
     Object& root = Element(parent, name, placement);
     const float height = placement.size.y;
-    const float badge = height + 28;
+    const float badge = height + 14;
     Object& track =
         Rounded(root, "Track", Inset(badge / 2, 0, 0, 0), theme::track, height / 2, false).Owner();
     Image& fill = Element(track, "Fill", Fill(5))
@@ -276,7 +280,7 @@ WindowParts Window(Object& root, Vec2 size, const std::string& titleKey) {
     root.Add<Animator>(PopupAnimations());
     // A little below the middle, so that the ribbon has room above.
     PanelParts panel = Panel(root, "Panel", At(Vec2(0.5f), size, {0, -40}));
-    Text& title = Ribbon(panel.root, titleKey);
+    Text& title = Ribbon(panel.root, titleKey, std::min(720.0f, size.x - 160));
     ButtonParts close = CloseButton(panel.root);
     // Below the ribbon's face.
     panel.body.Rectangle()->SetPlacement(Inset(theme::padding, theme::padding, theme::padding, 96));

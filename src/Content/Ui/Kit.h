@@ -22,6 +22,9 @@ namespace kit {
 
 // Anchored at a point of the parent (0..1 each way), its pivot there too, moved by `offset`.
 Placement At(Vec2 anchor, Vec2 size, Vec2 offset = Vec2(0));
+// Anchored at a point of the parent, moved by `offset`, with its pivot in its middle: the tutorial's arrow
+// points at the corner of such an element.
+Placement Centred(Vec2 anchor, Vec2 size, Vec2 offset = Vec2(0));
 // Stretched over the parent, `inset` inside each edge.
 Placement Fill(float inset = 0);
 // Stretched over the parent with separate insets: left, right, bottom, top.
@@ -93,7 +96,7 @@ struct ButtonParts {
 ButtonParts MakeButton(Object& parent, const std::string& name, const Placement& placement,
                        const ButtonLook& look);
 // Gives a button the standard behaviour: the tap animation and click, then `action` a moment later, and a
-// second's lock against double taps.
+// second's lock against double taps. Without an action the button waits for one to be bound.
 ButtonAdvanced& OnPress(const ButtonParts& button, std::function<void()> action);
 // The round red cross at the upper right corner of a panel.
 ButtonParts CloseButton(Object& panel);

@@ -31,6 +31,8 @@ std::string ReasonSprite(const std::string& reason) {
 kit::ButtonParts SideButton(Object& parent, const std::string& name, const Placement& placement,
                             const std::string& icon, const std::string& captionKey, kit::Style style) {
     kit::ButtonParts button = kit::MakeButton(parent, name, placement, {.style = style, .icon = icon});
+    // Each opens its window, once the window is in the game.
+    kit::OnPress(button, {});
     kit::Label(button.root, "Caption", kit::At({0.5f, 0}, {260, 56}, {0, -60}),
                {.key = captionKey,
                 .size = theme::smallSize,
@@ -66,8 +68,10 @@ void AddMoneyAndCalendar(Object& screen, MainGUI& gui) {
 
 // The store with its badge, and the settings.
 void AddCornerButtons(Object& screen, MainGUI& gui) {
-    kit::MakeButton(screen, "SettingsButton", kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
-                    {.style = kit::Style::Plain, .icon = "Icons/Gear"});
+    kit::OnPress(kit::MakeButton(screen, "SettingsButton",
+                                 kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
+                                 {.style = kit::Style::Plain, .icon = "Icons/Gear"}),
+                 {});
     kit::ButtonParts store =
         SideButton(screen, "StoreButton", kit::At({1, 1}, Vec2(theme::smallButton), {-margin - 160, -margin}),
                    "Icons/Store", "main_store", kit::Style::Coins);
@@ -81,11 +85,11 @@ void AddCornerButtons(Object& screen, MainGUI& gui) {
 // Staff and equipment, down the right edge.
 void AddUpgradeButtons(Object& screen, MainGUI& gui) {
     gui.tutorialUpgradeButton =
-        &SideButton(screen, "StaffButton", kit::At({1, 0.62f}, Vec2(150), {-margin - 30, 0}), "Icons/Staff",
-                    "main_staff", kit::Style::Video)
+        &SideButton(screen, "StaffButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, 0}),
+                    "Icons/Staff", "main_staff", kit::Style::Video)
              .root;
     gui.tutorialTechnicsUpgradeButton =
-        &SideButton(screen, "EquipmentButton", kit::At({1, 0.62f}, Vec2(150), {-margin - 30, -240}),
+        &SideButton(screen, "EquipmentButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, -240}),
                     "Icons/Machines", "main_equipment", kit::Style::Video)
              .root;
 }
@@ -93,7 +97,7 @@ void AddUpgradeButtons(Object& screen, MainGUI& gui) {
 // One bar of the game in development, with the layer above it into which work bubbles fly.
 Object& AddProgressBar(Object& column, const std::string& name, const std::string& icon, Color color,
                        Ref<Image>& fill, Ref<Text>& value, Ref<Object>& overlay, Ref<Object>& endpoint) {
-    kit::BarParts bar = kit::Bar(column, name, kit::Sized({560, 60}), icon, color);
+    kit::BarParts bar = kit::Bar(column, name, kit::Sized({600, 60}), icon, color);
     fill = &bar.fill;
     value = &bar.value;
     Object& layer = kit::Element(bar.root, "Overlay", kit::Fill());
@@ -115,12 +119,13 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
 
     Object& newGame = kit::Element(area, "NewGameBlock", kit::Sized({560, theme::buttonHeight + 10}));
     gui.newGameBlock = &newGame;
-    kit::ButtonParts start = kit::MakeButton(
-        newGame, "StartGameButton", kit::Fill(),
-        {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56});
-    kit::OnPress(start, [&gui] { gui.onCreateGameClick(); });
+    kit::OnPress(
+        kit::MakeButton(
+            newGame, "StartGameButton", kit::Centred(Vec2(0.5f), {560, theme::buttonHeight}),
+            {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56}),
+        [&gui] { gui.onCreateGameClick(); });
 
-    kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 400}));
+    kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 450}));
     gui.activeGameBlock = &block.root;
     Object& ring = kit::Element(block.body, "IconRing", kit::At({0, 1}, Vec2(120), {18, -18}));
     ring.Add<Image>(Image::Options{.sprite = "Ui/Circle", .color = theme::track, .raycastTarget = false});
@@ -140,7 +145,7 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
     // The player's own words, shown as typed.
     gui.gameNameText->richText = false;
     gui.gameNameText->Owner().Add<ClipRect>();
-    Object& bars = kit::Element(block.body, "Bars", kit::Inset(24, 24, 18, 130));
+    Object& bars = kit::Element(block.body, "Bars", kit::Inset(30, 24, 18, 130));
     bars.Add<VerticalLayout>(
         LayoutGroup::Options{.spacing = Vec2(10), .childAlignment = Alignment::UpperLeft});
     gui.barLeft = &AddProgressBar(bars, "CodeBar", "Icons/Code", theme::info, gui.codeFill, gui.codeText,
@@ -212,7 +217,7 @@ void BuildTutorialCard(Object& root) {
     kit::WindowParts window = kit::Window(root, {940, 820}, "tutorial_title");
     auto& card = root.Add<TutorialPopupController>();
     Object& body = window.body;
-    kit::Icon(body, "Picture", kit::At({0.5f, 1}, Vec2(200), {0, -10}), "Icons/Hand");
+    card.picture = &kit::Icon(body, "Picture", kit::At({0.5f, 1}, Vec2(200), {0, -10}), "Tutorial/Step1");
     card.desc = &kit::Label(body, "Description", kit::Inset(20, 20, 210, 230),
                             {.size = theme::bodySize, .alignment = Alignment::Center});
     Text& field = kit::Label(body, "TextField", kit::Inset(20, 20, 210, 230), {});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
@@ -21,6 +22,7 @@ void TutorialPopupController::SetText() {
     std::string text = G::O->L10n->GetText(fmt::format("tutorial_step{}", baseStep));
     if (customStep != 0) text = G::O->L10n->GetText(fmt::format("tutorial_step{}", customStep));
     if (desc) desc->text = text;
+    if (picture) picture->sprite = fmt::format("Tutorial/Step{}", customStep != 0 ? customStep : baseStep);
 }
 
 void TutorialPopupController::OnButtonPress() {
