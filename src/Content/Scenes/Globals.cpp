@@ -24,6 +24,8 @@
 #include "Globals/Variables.h"
 #include "Globals/l10n/LocalizationManager.h"
 #include "Globals/onGlobalsLoaded.h"
+#include "Scripts/Kronos.h"
+#include "Scripts/PlayerData.h"
 // `SqlAccess` holds its connection by a pointer that must see the whole type where one is made.
 #include "Platform/Sql/SqlConnection.h"
 
@@ -62,9 +64,11 @@ T& AddService(Object& globals, const std::string& name) {
     return globals.AddChild(name).Add<T>();
 }
 
-// The services of the player's state fill their slots here, once they exist: `PlayerData` and the calendar
-// `Kronos`.
-void AddPlayerServices(Object& /*globals*/, Global& /*global*/) {}
+// The player's state and the calendar.
+void AddPlayerServices(Object& globals, Global& global) {
+    global.PlayerData = AddService<PlayerData>(globals, "PlayerData");
+    global.Kronos = AddService<Kronos>(globals, "Kronos");
+}
 
 void BuildMain() {
     Object& globals = Object::Create("Globals");

@@ -10,6 +10,7 @@
 #include "Platform/CurlTransport.h"
 #include "Platform/FatalError.h"
 #include "Platform/Files.h"
+#include "Platform/Linux/DesktopNotifications.h"
 #include "Platform/Linux/MixerAudio.h"
 #include "Platform/OperatorSettings.h"
 
@@ -68,6 +69,8 @@ RealDevices::RealDevices(std::string assets, std::string persistent, const char*
     http = web.get();
     sounds = std::make_unique<MixerAudio>(assetFolder + "/audio", soundDriver);
     audio = sounds.get();
+    reminders = std::make_unique<DesktopNotifications>("Gold Master", assetFolder);
+    notifications = reminders.get();
 }
 
 RealDevices::~RealDevices() = default;

@@ -1,0 +1,32 @@
+#include "Scripts/Kronos.h"
+
+#include "Engine/Scene/Time.h"
+#include "Globals/Global.h"
+
+void Kronos::NewMonthStart() {
+    if (++currentMonth > 12) {
+        currentMonth = 1;
+        ++currentYear;
+    }
+}
+
+void Kronos::UpdateMonthProgress() {
+    if (!G::O || !G::O->mainGUI) return;
+    // The main screen's calendar redraw belongs here once the main screen exists.
+}
+
+void Kronos::OnFrame() {
+    if (gamePaused) return;
+    currentMonthProgress += Time::Delta();
+    const int whole = static_cast<int>(currentMonthProgress);
+    // The calendar redraws once per whole second.
+    if (whole <= currentMonthProgressInt) return;
+    currentMonthProgressInt = whole;
+    if (whole >= monthDurationSecs) {
+        // What runs past the month's end is dropped: the new month starts from exactly 0.
+        NewMonthStart();
+        currentMonthProgress = 0;
+        currentMonthProgressInt = 0;
+    }
+    UpdateMonthProgress();
+}
