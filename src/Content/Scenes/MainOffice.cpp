@@ -4,7 +4,9 @@
 #include "Content/Models/Person.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/PlayerHands.h"
 #include "Content/Scenes/Street.h"
+#include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterMover.h"
@@ -83,6 +85,8 @@ void BuildMainOffice() {
     Object& player = AddPlayer();
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
+    AddPlayerHands(player);
+    BuildSupply(office);
 }
 
 }  // namespace
