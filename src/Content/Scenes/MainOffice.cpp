@@ -2,8 +2,10 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/Desks.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
@@ -81,6 +83,8 @@ void BuildMainOffice() {
     BuildStreet(office);
     BuildMainRoom(office);
     Object& player = AddPlayer();
+    BuildRooms(office);
+    BuildDesks(office);
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
 }
