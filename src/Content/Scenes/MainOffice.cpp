@@ -2,9 +2,11 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/Desks.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PlayerHands.h"
+#include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
 #include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
@@ -83,6 +85,8 @@ void BuildMainOffice() {
     BuildStreet(office);
     BuildMainRoom(office);
     Object& player = AddPlayer();
+    BuildRooms(office);
+    BuildDesks(office);
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
     AddPlayerHands(player);
