@@ -6,6 +6,7 @@
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
+#include "Content/Scenes/Staff.h"
 
 void RegisterGame() {
     RegisterGlobals();
@@ -14,4 +15,5 @@ void RegisterGame() {
     RegisterRebirth();
     RegisterFoodTemplates();
     RegisterDeskTemplates();
+    RegisterStaff();
 }
