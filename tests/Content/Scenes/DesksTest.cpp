@@ -76,6 +76,12 @@ protected:
         return paid;
     }
 
+    // The bus brings a bought desk's worker, who walks in and sits down.
+    void WaitForWorker(int place) {
+        for (float t = 0; t < 40 && Point(place).currentState == State::NotWorking; t += 0.1f)
+            game->Play(0.1f);
+    }
+
     TemporaryFolder save;
     std::unique_ptr<Harness> game;
 };
@@ -97,6 +103,7 @@ TEST_F(Desks, TheFirstDeskIsTheOnlySignAtTheStartAndIsBoughtForItsPriceWhenStood
     EXPECT_TRUE(Point(1).isActive);
     EXPECT_TRUE(game->Visible("Desk1/Built/Table"));
     EXPECT_FALSE(SignVisible(1));
+    WaitForWorker(1);
     // With no game in development yet, the new worker sat down and got up again for a leisure spot.
     EXPECT_EQ(Point(1).currentState, State::Resting);
     bool saved = false;
@@ -183,6 +190,7 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     StepOn(SignOf(Desk(1)));
     game->Play(0.5f);
     ASSERT_TRUE(Point(1).isActive);
+    WaitForWorker(1);
     // No game is in development, so the worker gets up for a leisure spot.
     EXPECT_EQ(Point(1).currentState, State::Resting);
     ASSERT_TRUE(Point(1).useDestination);
@@ -191,6 +199,7 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     // A game created within the second before the worker sets off.
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;
+    created->game_icon = 1;
     G::O->Metrics->AddRowData(created);
     G::O->PlayerData->currentGame = created;
     game->Play(1);

@@ -16,12 +16,20 @@
 #include "Globals/Settings.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/l10n/LocalizationManager.h"
+#include "Scripts/Gameplay/Amenities/ToiletController.h"
+#include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
+#include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
+
+// The seated worker's own rules: its wish cloud and its fading.
+WorkerController* Seated(const Ref<Object>& worker) {
+    return worker ? worker->Get<WorkerController>() : nullptr;
+}
 
 using State = PurchasePoint::TableState;
 
@@ -200,8 +208,13 @@ void PurchasePoint::PurchasingItem() {
         UpdateSotryIndex();
     }
     if (auto unfinished = UnfinishedRow(placeID, 1)) metrics.DeleteRowData(unfinished);
-    // No bus runs on the street yet to bring the new worker, who takes the seat at once.
-    WorkerArrived();
+    // The bus brings the new worker, who walks in and sits down; without one the worker takes the seat at
+    // once.
+    if (auto* bus = FindFirst<BusController>(); bus && destinationPoint) {
+        bus->CallBus(destinationPoint->Position(), worker.Get(), design->avatar, this, false);
+    } else {
+        WorkerArrived();
+    }
 }
 
 void PurchasePoint::OnTriggerEnter(Collider& other) {
@@ -263,6 +276,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->food_id = 0;
             metrics.UpdateRowData(row);
             if (flame) flame->SetActive(false);
+            if (auto* seated = Seated(worker)) seated->DisableWishes();
             break;
         }
         case State::Sleeping: {
@@ -284,6 +298,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 2;
             metrics.UpdateRowData(row);
             WriteRequest(wished->prefab);
+            if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab, foodID);
             break;
         }
         case State::GoToToilet:
@@ -300,6 +315,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 4;
             metrics.UpdateRowData(row);
             WriteRequest("Fire");
+            if (auto* seated = Seated(worker)) seated->SetFire();
             break;
         default: break;
     }
@@ -425,6 +441,11 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
             Instantiate(workerPrefab, destinationPoint ? destinationPoint->Position() : Owner().Position());
         made.SetLocalEuler(made.LocalEuler() + Vec3(0, 180, 0));
         if (Animator* animator = made.GetInChildren<Animator>()) animator->CrossFade("FadeIn", 0);
+        if (auto* person = made.Get<WorkerController>()) {
+            person->workerToActivate = worker;
+            person->purchasePoint = this;
+            if (actionType == "toilet") person->ToiletWishOnOff(true);
+        }
         walker = made;
     }
     co_await Seconds(1);
@@ -442,6 +463,17 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
     if (!agent) co_return;
     agent->SetEnabled(true);
     agent->speed = walkerSpeed;
-    if (actionType == "point_of_interest" && useDestination)
+    auto* person = walker->Get<WorkerController>();
+    if (actionType == "point_of_interest" && useDestination) {
         agent->SetDestination(useDestination->Owner().Position());
+        if (person) {
+            person->workerStatus = WorkerController::WorkerStatus::GoToPointOfInterest;
+            person->lastPointOfInterest = useDestination;
+        }
+    }
+    if (auto* toilet = FindFirst<ToiletController>();
+        actionType == "toilet" && toilet && toilet->boxCollider) {
+        agent->SetDestination(toilet->boxCollider->WorldBounds().Center());
+        if (person) person->workerStatus = WorkerController::WorkerStatus::GoToToilet;
+    }
 }
