@@ -226,6 +226,11 @@ Routine WorkerController::DisappearWorker() {
             seated.SetLocalEuler(desk.workerDefaultRotation);
             seated.SetPosition(desk.workerDefaultPosition);
         }
+        // The spot that the desk kept for this walker, if it never got there.
+        if (desk.useDestination) {
+            desk.useDestination->reserved = false;
+            desk.useDestination = nullptr;
+        }
         PlayerData* player = G::O ? G::O->PlayerData.Get() : nullptr;
         const bool developing = player && player->currentGame;
         Log::Info("G.O.PlayerData.currentGame: " +
