@@ -67,8 +67,8 @@ WishesCloudController& AddWishCloud(Object& person) {
     auto& wishes = cloud.Add<WishesCloudController>();
     for (const char* food : wishedFoods)
         wishes.food.push_back(&Icon(cloud, food, std::string("Food/") + food));
-    wishes.toilet = &Icon(cloud, "Toilet", "Icons/Toilet");
-    wishes.fire = &Icon(cloud, "Fire", "Icons/Fire");
+    wishes.toiletIcon = &Icon(cloud, "Toilet", "Icons/Toilet");
+    wishes.fireIcon = &Icon(cloud, "Fire", "Icons/Fire");
     return wishes;
 }
 
