@@ -24,6 +24,7 @@
 #include "Scripts/GUI/Wizard/FeatureItem.h"
 #include "Scripts/GUI/Wizard/GameIcon.h"
 #include "Scripts/GUI/Wizard/SummaryItem.h"
+#include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -573,7 +574,7 @@ void NewGameCreationController::CreateGame() {
     game->difficulty_factor = static_cast<int>(std::nearbyint(diffFactor * 100));
     DataManager& metrics = *G::O->Metrics;
     metrics.AddRowData(game);
-    if (onGameCreated) onGameCreated();
+    WorkerController::CallToArms();
     G::O->PlayerData->UpdateVariables();
     if (G::O->mainGUI) G::O->mainGUI->updateBar();
     HideAll();

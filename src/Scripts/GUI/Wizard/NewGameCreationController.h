@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,9 +75,6 @@ public:
     bool buttonsLocked = false;            // a second's lock of forward moves
     bool buttonsLockedGenreTheme = false;  // 1.5 s during which no second confirmation opens
     std::vector<Ref<Object>> helpArrows;   // shown for the studio's very first game
-
-    // Run once a new game's row is written: the office sends its idle workers back to their desks.
-    static inline std::function<void()> onGameCreated;
 
     // The icons that a theme offers: its own picture first, then others drawn from the ids 1 to `rows`
     // until there are `wanted`, or every id is in.

@@ -25,6 +25,8 @@
 #include "Scripts/GUI/Wizard/ConfirmGenrePopup.h"
 #include "Scripts/GUI/Wizard/CreateGameSetectorBlock.h"
 #include "Scripts/GUI/Wizard/NewGameCreationController.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TestDevices.h"
@@ -143,6 +145,40 @@ TEST_F(Wizard, ATappedThroughGameIsStoredInDevelopmentWithEveryChoiceAndItsNameA
     EXPECT_EQ(shown.text, name);
     EXPECT_FALSE(shown.richText);
     EXPECT_FALSE(game.Visible("StartGameButton"));
+}
+
+TEST_F(Wizard, TheNewGameCallsTheRestingCoderBackToTheDesk) {
+    using State = PurchasePoint::TableState;
+    SceneManager::Current().Load("Boot");
+    game.Play(3);
+    // The first desk bought on its sign; with no game to make, its coder goes off to rest.
+    const Vec3 sign = FindByName("Desk1")->FindBelow("Sign")->Position();
+    const Vec3 at = FindByTag("Player")->Position();
+    game.WalkAlong({{at.x, 0, 2.2f}, {sign.x, 0, 2.2f}, sign}, 0.3f);
+    game.Play(1);
+    game.WalkAlong({{sign.x, 0, 2.2f}}, 0.3f);
+    PurchasePoint& desk = FindByName("Desk1")->Require<PurchasePoint>();
+    for (float t = 0; t < 40 && desk.currentState != State::Resting; t += 0.1f) game.Play(0.1f);
+    ASSERT_EQ(desk.currentState, State::Resting);
+    game.Play(2);
+    ASSERT_TRUE(game.Visible("StartGameButton"));
+
+    game.Tap("StartGameButton");
+    game.Play(1);
+    Choose("Computer");
+    Choose("Model1");
+    Confirm("Genre1");
+    Confirm("Theme1");
+    Choose("NextButton");
+    Create("First Steps");
+    ASSERT_NE(LastGame(), nullptr);
+    for (WorkerController* person : FindAll<WorkerController>()) {
+        if (person->workerStatus != WorkerController::WorkerStatus::TableWorker) {
+            EXPECT_EQ(person->workerStatus, WorkerController::WorkerStatus::MoveToTable);
+        }
+    }
+    for (float t = 0; t < 20 && desk.currentState != State::Working; t += 0.1f) game.Play(0.1f);
+    EXPECT_EQ(desk.currentState, State::Working);
 }
 
 TEST_F(Wizard, ANewPlatformDropsTheModelOfTheOldOne) {
