@@ -137,14 +137,15 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
                                                        .origin = Image::Origin::Top,
                                                        .raycastTarget = false});
     gui.gameIcon = &kit::Icon(ring, "Icon", kit::Fill(18), "Icons/Disc");
-    gui.gameNameText = &kit::Label(block.body, "GameName", kit::Inset(156, 24, 272, 24),
+    // The player's own words, shown as typed, and kept inside the block however long they are.
+    Object& nameFrame = kit::Element(block.body, "GameNameFrame", kit::Inset(156, 24, 272, 24));
+    nameFrame.Add<ClipRect>();
+    gui.gameNameText = &kit::Label(nameFrame, "GameName", kit::Fill(),
                                    {.size = theme::headingSize,
                                     .weight = FontWeight::Black,
                                     .alignment = Alignment::Left,
                                     .wrap = false});
-    // The player's own words, shown as typed.
     gui.gameNameText->richText = false;
-    gui.gameNameText->Owner().Add<ClipRect>();
     Object& bars = kit::Element(block.body, "Bars", kit::Inset(30, 24, 18, 130));
     bars.Add<VerticalLayout>(
         LayoutGroup::Options{.spacing = Vec2(10), .childAlignment = Alignment::UpperLeft});

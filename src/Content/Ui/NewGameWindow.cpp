@@ -383,7 +383,27 @@ void BuildNewGameWindow(Object& root) {
                         {.style = kit::Style::Go, .labelKey = "wizard_next", .icon = "Icons/Next"});
     kit::OnPress(next, [&wizard] { wizard.GoForward(); });
     wizard.nextButton = &next.root;
+    Object& dots =
+        kit::Element(body, "Steps", kit::At({0.5f, 0}, {200, 40}, {0, theme::buttonHeight / 2 - 14}));
+    dots.Add<HorizontalLayout>(
+        LayoutGroup::Options{.spacing = Vec2(12), .childAlignment = Alignment::Center});
+    for (int i = 1; i <= 6; ++i) {
+        kit::Element(dots, "Step" + std::to_string(i), kit::Sized(Vec2(24)))
+            .Add<Image>(Image::Options{.sprite = "Ui/Circle", .raycastTarget = false});
+    }
+    wizard.stepDots = &dots;
+    wizard.stepDone = theme::coins;
+    wizard.stepToCome = theme::ink.WithAlpha(0.6f);
     AddTip(body, wizard);
+
+    // The very first game: the arrow points at the computer, the platform every studio starts on.
+    Object& arrow = kit::Element(wizard.ScreenPlatform->Child("Platforms/Computer"), "HelpArrow",
+                                 kit::At({1, 1}, Vec2(10), {-40, -40}));
+    arrow.SetLocalEuler({0, 0, -45});
+    kit::Icon(arrow, "Sprite", kit::At({0.5f, 0}, Vec2(130)), "Icons/Arrow");
+    arrow.Add<Animator>(HelpArrowAnimations());
+    arrow.SetActive(false);
+    wizard.helpArrows = {&arrow};
 }
 
 namespace {

@@ -75,6 +75,7 @@ TEST_P(NewGameWindow, EveryScreenFitsItsWords) {
         game.Play(seconds);
     };
     step("StartGameButton");
+    EXPECT_TRUE(game.Visible("Computer/HelpArrow")) << "the studio's first game";
     shot("1-platform");
     step("Computer");
     shot("2-model");
@@ -97,6 +98,9 @@ TEST_P(NewGameWindow, EveryScreenFitsItsWords) {
     game.Type(std::string(60, 'W') + " <b>bold</b>");
     game.Play(0.6f);
     shot("6-summary-named");
+    step("CreateGameButton", 1.5f);
+    game.SaveFrame("/tmp/wizard-" + tag + "-7-main-screen.png");
+    EXPECT_TRUE(game.Visible("ActiveGameBlock"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NewGameWindow,

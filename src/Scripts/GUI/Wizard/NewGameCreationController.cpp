@@ -212,6 +212,13 @@ void NewGameCreationController::UpdateScreen() {
     SetActive(ScreenDummy, noModels);
     // The last position offers the creation instead of a way on.
     SetActive(nextButton, currentScreen < static_cast<int>(screenPipeline.size()));
+    if (stepDots) {
+        for (int i = 0; i < stepDots->ChildCount(); ++i) {
+            Object& dot = stepDots->Child(i);
+            dot.SetActive(i < static_cast<int>(screenPipeline.size()));
+            if (auto* image = dot.Get<Image>()) image->color = i < currentScreen ? stepDone : stepToCome;
+        }
+    }
     switch (CurrentKind()) {
         case PlatformScreen: DrawPlatforms(); break;
         case ModelScreen:

@@ -54,6 +54,8 @@ public:
     int currentIcon = 0;               // a `Game_pictures` id
     int gameCost = 0;
     Ref<Object> nextButton, backButton;
+    Ref<Object> stepDots;  // one dot for each position; those reached so far are lit
+    Color stepDone, stepToCome;
     Ref<Animator> workerTipBlock;  // "ShowTip", "TipOn", "TipOff"
     Ref<Text> workerTipText;
     Template featurePrefab, gameIconPrefab, summaryItemPrefab, confirmPrefab;

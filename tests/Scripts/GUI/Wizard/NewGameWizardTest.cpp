@@ -141,7 +141,7 @@ TEST_F(Wizard, ATappedThroughGameIsStoredInDevelopmentWithEveryChoiceAndItsNameA
     EXPECT_FALSE(G::O->Kronos->gamePaused);
     // The main screen shows the name letter for letter.
     game.Play(0.5f);
-    const Text& shown = game.Find("ActiveGameBlock/Body/GameName")->Require<Text>();
+    const Text& shown = game.Find("ActiveGameBlock/Body/GameNameFrame/GameName")->Require<Text>();
     EXPECT_EQ(shown.text, name);
     EXPECT_FALSE(shown.richText);
     EXPECT_FALSE(game.Visible("StartGameButton"));
