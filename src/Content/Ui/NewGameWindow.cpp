@@ -336,6 +336,8 @@ void AddTip(Object& body, NewGameCreationController& wizard) {
 
 void BuildNewGameWindow(Object& root) {
     kit::WindowParts window = kit::Window(root, windowSize, "wizard_title");
+    // The office stays in view, but the main screen's buttons plainly wait.
+    root.Require<Image>().color = theme::dimmer.WithAlpha(0.35f);
     auto& wizard = root.Add<NewGameCreationController>();
     // The cross closes the wizard as Back does on its first screen.
     kit::OnPress(window.close, [&wizard] { wizard.HideAll(); });
@@ -438,7 +440,8 @@ void BuildStaffCard(Object& root) {
 }  // namespace
 
 void BuildConfirmGenreWindow(Object& root) {
-    kit::WindowParts window = kit::Window(root, {960, 1520}, "");
+    // As tall as the wizard, so that the wizard's own title does not peek out above.
+    kit::WindowParts window = kit::Window(root, {960, windowSize.y}, "");
     // The wizard behind it dims, so the question stands out.
     root.Require<Image>().color = theme::dimmer;
     auto& popup = root.Add<ConfirmGenrePopup>();

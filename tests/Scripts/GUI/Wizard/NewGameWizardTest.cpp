@@ -181,6 +181,40 @@ TEST_F(Wizard, TheNewGameCallsTheRestingCoderBackToTheDesk) {
     EXPECT_EQ(desk.currentState, State::Working);
 }
 
+TEST_F(Wizard, NextWaitsForAChoiceAndMovesOnceAndBackFromTheStartCloses) {
+    Open({1, 2}, 1000);
+    Choose("NextButton");
+    EXPECT_EQ(The().currentScreen, 1) << "no platform chosen yet";
+    Choose("Computer");
+    Choose("Model1");
+    Confirm("Genre3");
+    Confirm("Theme9");
+    ASSERT_EQ(The().CurrentKind(), NewGameCreationController::FeaturesScreen);
+    game.Play(0.2f);
+    // The forward lock holds a second, whoever asks.
+    The().GoForward();
+    The().GoForward();
+    EXPECT_EQ(The().CurrentKind(), NewGameCreationController::SummaryScreen);
+    game.Play(1.1f);
+    for (int back = 0; back < 4; ++back) Choose("BackButton");
+    EXPECT_EQ(The().CurrentKind(), NewGameCreationController::ModelScreen);
+    Choose("BackButton");
+    Choose("Console");  // not affordable: its price shakes and nothing is chosen
+    EXPECT_EQ(The().currentPlatform, 1);
+    EXPECT_EQ(The().CurrentKind(), NewGameCreationController::PlatformScreen);
+    Choose("Computer");
+    EXPECT_EQ(The().currentGenre, 0) << "a platform chosen again starts the genre afresh";
+    EXPECT_EQ(The().currentTheme, 0);
+    EXPECT_EQ(The().currentFeatures, (std::vector<int>{1, 5, 8, 11})) << "the features stay";
+    Choose("BackButton");
+    Choose("BackButton");
+    EXPECT_TRUE(Wizards().empty());
+    EXPECT_FALSE(G::O->Kronos->gamePaused);
+    game.Play(1);
+    EXPECT_TRUE(game.Visible("StartGameButton"));
+    EXPECT_EQ(LastGame(), nullptr);
+}
+
 TEST_F(Wizard, ANewPlatformDropsTheModelOfTheOldOne) {
     Open({1, 2, 7}, 5000);
     Choose("Computer");
