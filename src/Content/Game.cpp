@@ -1,11 +1,13 @@
 #include "Content/Game.h"
 
 #include "Content/Animations/UiAnimations.h"
+#include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
+#include "Content/Scenes/Staff.h"
 
 void RegisterGame() {
     RegisterGlobals();
@@ -14,4 +16,6 @@ void RegisterGame() {
     RegisterRebirth();
     RegisterFoodTemplates();
     RegisterDiscTemplates();
+    RegisterDeskTemplates();
+    RegisterStaff();
 }

@@ -2,10 +2,13 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/BusRoute.h"
+#include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PlayerHands.h"
+#include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
 #include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
@@ -87,7 +90,10 @@ void BuildMainOffice() {
     Object& office = Object::Create("Office");
     BuildStreet(office);
     BuildMainRoom(office);
+    BuildBus(office);
     Object& player = AddPlayer();
+    BuildRooms(office);
+    BuildDesks(office);
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
     AddPlayerHands(player);

@@ -19,6 +19,7 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Devices.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
+#include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Publishing/GameNameLabel.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
@@ -206,3 +207,5 @@ void MainGUI::OnFrame() {
         if (secLeft == 0) UpdateFreeButton();
     }
 }
+
+void MainGUI::onCreateGameClick() { G::O->popupGUI->newGamePopup(); }

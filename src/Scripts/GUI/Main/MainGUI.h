@@ -61,6 +61,8 @@ public:
     void EnableHelpArrow();
     void DisableHelpArrow();
     void UpdateFreeButton();
+    // The new-game button: opens the wizard.
+    void onCreateGameClick();
 
     // How full a bar shows `current` of `target`: a started bar never looks empty, a bar of no target is
     // full.

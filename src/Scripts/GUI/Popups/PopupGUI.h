@@ -11,6 +11,7 @@ class PopupGUI : public MegaBehavior {
 public:
     Ref<Object> container;      // the windows are made under this
     Ref<Object> overlayObject;  // the dimmer, one for all windows
+    Template newGamePrefab;
     Template tutorialPrefab;
     Template publicationPrefab;
     Template metacriticsPrefab;
@@ -18,6 +19,8 @@ public:
 
     Object& getContainer() const { return *container; }
 
+    // The new-game wizard. While one is open, and not closing, another is not made.
+    void newGamePopup();
     // The tutorial card of the saved step when `step` is 0, else the card of that step.
     void TutorialStepPopup(int step);
     // The publishing window of a game whose targets are met, over the dimmer; the calendar runs on.
