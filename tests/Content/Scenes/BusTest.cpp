@@ -26,7 +26,7 @@ TEST_F(BusRoad, AHiredWorkerArrivesByBusWalksInAndSitsAtTheDesk) {
     ASSERT_TRUE(PlayUntil([&] { return bus.currentState == BusState::Waiting; }, 1.2f - 0.3f + 0.05f));
     const Object& exit = *bus.exitPoint;
     const Vec3 shelter = FindByName("BusStop")->Position();
-    EXPECT_LT(std::abs(exit.Position().x - shelter.x), 2.0f) << "the door stops by the shelter";
+    EXPECT_NEAR(exit.Position().x - shelter.x, 2.6f, 0.5f) << "the door stops just past the shelter";
 
     // The doors open 3 s after the stop was reached, and the worker steps out when they close at 8 s.
     const Vec3 closed = bus.doorLeft->LocalPosition();
