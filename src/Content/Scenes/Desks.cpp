@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Content/Animations/SeatedAnimations.h"
+#include "Content/Models/Fire.h"
 #include "Content/Models/Furniture.h"
 #include "Content/Models/Person.h"
 #include "Content/Models/Worksite.h"
@@ -77,7 +78,9 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     Object& pc = AddProp(built, "PC", models::DeskScreen(), Vec3(0), 180);
     pc.Require<MeshRenderer>().unlit = true;
     pc.Require<MeshRenderer>().castsShadows = false;
-    Object& flame = pc.AddChild("Flame", {0, 1.25f, 0});
+    Object& flame = AddProp(pc, "Flame", models::Flame(), {0, 1.0f, -0.05f});
+    flame.Require<MeshRenderer>().unlit = true;
+    flame.Require<MeshRenderer>().castsShadows = false;
     flame.SetActive(false);
     AddProp(built, "Chair", models::Chair(), {0, 0, 0.75f}, 180);
     point.activeState = built;

@@ -22,7 +22,7 @@ inline constexpr float toiletDoorZ = 9.5f;    // west wall
 inline constexpr float repairDoorZ = 4.9f;    // west wall
 inline constexpr float loungeDoorX = -2.55f;  // north wall
 inline constexpr float kitchenDoorX = 0.35f;  // north wall
-inline constexpr float wingDoorZ = 4.0f;      // east wall
+inline constexpr float wingDoorZ = 5.0f;      // east wall
 inline constexpr float northDivide = -0.6f;   // the wall between the lounge and the kitchen
 
 // The street.

@@ -40,7 +40,7 @@ constexpr RoomPlace rooms[] = {
     {4, roomEast, 17.5f, roomSouth, roomNorth, Side::East, wingDoorZ, Rgb(0xE8C99B), Rgb(0x7B5BE6)},
 };
 
-constexpr float signInside = 1.0f;  // units from the door into the main room to the sign's centre
+constexpr float signInside = 0.25f;  // units from the doorway into the main room to the sign's centre
 
 // A plain wall between two points on the floor.
 void Wall(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height) {
@@ -107,12 +107,13 @@ void AddSite(Object& site, const RoomPlace& place) {
     }
     AddProp(site, "Ground", floor.Build(), Vec3(0));
 
-    // The doorway is fenced off just inside the room, so nobody walks in before it is bought.
+    // The doorway is fenced off a step inside the room, behind the sign, so nobody walks in before it is
+    // bought.
     const Vec3 door = DoorPoint(place);
     const Vec3 inward = Inward(place);
     const float heading = place.door == Side::North ? 0 : 90;
     Object& fence =
-        AddProp(site, "Fence", models::SiteFence(innerDoorWidth + 0.6f), door - inward * 0.45f, heading);
+        AddProp(site, "Fence", models::SiteFence(innerDoorWidth + 0.6f), door - inward * 1.0f, heading);
     AddSolid(fence, Vec3(0), {innerDoorWidth + 0.6f, 1.1f, 0.3f});
 
     // Clutter spread over the floor, clear of the doorway.

@@ -7,13 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Content/Scenes/Globals.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
@@ -27,10 +29,7 @@ using State = PurchasePoint::TableState;
 
 class Desks : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RegisterGame();
-        RegisterGlobals();
-    }
+    static void SetUpTestSuite() { RegisterGame(); }
 
     // One run of the game over the test's save, from the boot scene into the office.
     void Launch() {
@@ -167,6 +166,8 @@ TEST_F(Desks, ARoomSignTakesASteadySumAndOpensTheBuildingSite) {
     EXPECT_FALSE(game->Visible("Room1/Site/Fence"));
     EXPECT_EQ(G::O->Metrics->GetVariable("sotry_stage").number, 3);
     EXPECT_TRUE(SignVisible(6)) << "the next desk in the chain";
+    // Bought, the room lets the player in.
+    game->WalkAlong({{-10, 0, sign.z}}, 0.3f, 5);
 }
 
 TEST_F(Desks, AnUnboughtRoomCannotBeEntered) {
@@ -175,7 +176,8 @@ TEST_F(Desks, AnUnboughtRoomCannotBeEntered) {
     const Vec3 sign = SignOf(*FindByName("Room1"));
     game->WalkAlong({{0, 0, 2.2f}, {-5.5f, 0, 2.2f}, {-5.5f, 0, sign.z}, sign}, 0.3f);
     EXPECT_THROW(game->WalkAlong({{-9.5f, 0, sign.z}}, 0.3f, 4), std::exception);
-    EXPECT_GT(FindByTag("Player")->Position().x, -7.2f) << "stopped at the fence";
+    const float fence = FindByName("Room1")->FindBelow("Fence")->Position().x;
+    EXPECT_GT(FindByTag("Player")->Position().x, fence) << "stopped at the fence";
 }
 
 TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
@@ -200,6 +202,72 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     // And it works: a step every 9 s, the counter up 1.2 s after it.
     game->Play(10.5f);
     EXPECT_EQ(created->code_current, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Saved for a look: the first sign, a desk as its parts drop into place, its worker at work, asleep and in
+// a panic, and the building sites behind their fences.
+class DeskLooks : public Desks {};
+
+TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
+    OffscreenContext context{540, 960};
+    WorldRenderer worldRenderer;
+    UiRenderer uiRenderer;
+    game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
+    game->draw = [&] {
+        worldRenderer.Draw();
+        uiRenderer.Draw();
+    };
+    game->read = [&] { return worldRenderer.ReadPixels(); };
+    const auto shot = [&](const std::string& name) {
+        game->draw();
+        game->SaveFrame("/tmp/desks-" + name + ".png");
+    };
+    game->Play(3);
+    const Vec3 first = SignOf(Desk(1));
+    game->WalkAlong({{first.x, 0, 2.2f}, first + Vec3(0, 0, -1.4f)}, 0.3f);
+    shot("sign");
+    game->WalkAlong({first}, 0.3f);
+    game->Step(0.15f);
+    shot("dropping");
+    game->Play(2);
+    // 300 coins left for the artist's 400: the ring shows three quarters paid.
+    const Vec3 second = SignOf(Desk(2));
+    game->WalkAlong({first + Vec3(0, 0, -1.5f), {second.x, 0, second.z - 1.5f}, second}, 0.3f);
+    game->Play(1);
+    EXPECT_EQ(PriceShown(Desk(2)), "100");
+    shot("ring");
+    game->WalkAlong({second + Vec3(0, 0, -1.5f)}, 0.3f);
+
+    GiveMoney(20000);
+    auto created = std::make_shared<MetricsTypes::games>();
+    created->code_target = 10;
+    G::O->Metrics->AddRowData(created);
+    G::O->PlayerData->currentGame = created;
+    Point(1).CallBack();
+    game->Play(1);
+    shot("typing");
+    Point(1).ChangeStatus(State::Sleeping, 1);
+    game->Play(1);
+    shot("sleeping");
+    Point(1).ChangeStatus(State::UseRepairRoom, 0);
+    game->Play(1);
+    shot("panic");
+
+    SetStage(8);
+    game->WalkAlong({{-5.2f, 0, 6.8f}}, 0.3f);
+    game->Play(1);
+    shot("site-west");
+    game->WalkAlong({{-1.2f, 0, 9.9f}}, 0.3f);
+    game->Play(1);
+    shot("site-north");
+    game->WalkAlong({{4.2f, 0, 9.6f}, {5.4f, 0, 5.3f}}, 0.3f);
+    game->Play(1);
+    shot("site-east");
+    EXPECT_FALSE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
 }
 
 }  // namespace
