@@ -1,6 +1,7 @@
 #include "Content/Game.h"
 
 #include "Content/Scenes/Desks.h"
+#include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
 
@@ -8,4 +9,5 @@ void RegisterGame() {
     RegisterGlobals();
     RegisterMainOffice();
     RegisterDeskTemplates();
+    RegisterFoodTemplates();
 }

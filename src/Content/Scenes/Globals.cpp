@@ -1,5 +1,6 @@
 #include "Content/Scenes/Globals.h"
 
+#include "Content/Theme/Palette.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -135,21 +136,19 @@ Image::Options Sliced(const std::string& sprite, Color color) {
 }
 
 void BuildLoadingScene() {
-    constexpr Color panel = Rgb(0x2B3566);
-    constexpr Color card = Rgb(0x3E4C8F);
+    // The dark of the bar's track and the letters' outline.
     constexpr Color deep = Rgb(0x1B2140);
-    constexpr Color coins = Rgb(0xFFC83D);
 
     Object& root = Object::Create("LoadingScene");
     root.Add<LoadingSceneAgent>();
     root.Add<Canvas>(Canvas::Options{.sortOrder = 1000});
     // Above every other canvas, and it takes every press while the office loads beneath it.
-    Stretched(root, "Backdrop").Add<Image>().color = panel;
+    Stretched(root, "Backdrop").Add<Image>().color = palette::panel;
     Centred(root, "Glow", {0, 200}, {1500, 1500})
-        .Add<Image>(Image::Options{.sprite = "Ui/Glow", .color = card});
+        .Add<Image>(Image::Options{.sprite = "Ui/Glow", .color = palette::card});
     Centred(root, "Rays", {0, 200}, {1400, 1400})
-        .Add<Image>(
-            Image::Options{.sprite = "Ui/Rays", .color = Rgb(0x3E4C8F, 0.55f), .raycastTarget = false});
+        .Add<Image>(Image::Options{
+            .sprite = "Ui/Rays", .color = palette::card.WithAlpha(0.55f), .raycastTarget = false});
     Centred(root, "Logo", {0, 240}, {560, 560})
         .Add<Image>(Image::Options{.sprite = "Icons/Logo", .preserveAspect = true, .raycastTarget = false});
     Centred(root, "Title", {0, -140}, {980, 200})
@@ -164,14 +163,14 @@ void BuildLoadingScene() {
     track.Add<Image>(Sliced("Ui/Round", deep));
     Image& bar = Stretched(track, "Bar", 8)
                      .Add<Image>(Image::Options{.sprite = "Ui/Round",
-                                                .color = coins,
+                                                .color = palette::coins,
                                                 .type = Image::Type::Filled,
                                                 .fillAmount = 0,
                                                 .raycastTarget = false});
     Text& percent =
         Centred(root, "Percent", {0, -390}, {400, 80})
             .Add<Text>(Text::Options{
-                .text = "0%", .fontSize = 56, .weight = FontWeight::ExtraBold, .color = Rgb(0xB9C3F0)});
+                .text = "0%", .fontSize = 56, .weight = FontWeight::ExtraBold, .color = palette::quietText});
     LoadingProgress& progress = root.Add<LoadingProgress>();
     progress.bar = bar;
     progress.label = percent;

@@ -5,8 +5,10 @@
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/PlayerHands.h"
 #include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
+#include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterMover.h"
@@ -87,6 +89,8 @@ void BuildMainOffice() {
     BuildDesks(office);
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
+    AddPlayerHands(player);
+    BuildSupply(office);
 }
 
 }  // namespace

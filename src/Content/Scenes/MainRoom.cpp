@@ -177,12 +177,6 @@ void AddFurniture(Object& room) {
         Vec3 solid;  // the size that blocks walkers; zero for none
     };
     const Placed placed[] = {
-        // Coffee and juice, with their supplies beside them.
-        {"CoffeeMachine", models::CoffeeMachine(), {3.2f, 0, 11.35f}, 180, {0.9f, 1.5f, 0.6f}},
-        {"BeansStand", models::Stand(), {1.6f, 0, 11.35f}, 180, {1.0f, 0.65f, 0.7f}},
-        {"MilkStand", models::Stand(), {4.8f, 0, 11.35f}, 180, {1.0f, 0.65f, 0.7f}},
-        {"Blender", models::Blender(), {6.35f, 0, 8.2f}, -90, {0.6f, 1.5f, 0.8f}},
-        {"TomatoStand", models::Stand(), {6.35f, 0, 6.6f}, -90, {0.7f, 0.65f, 1.0f}},
         {"Printer", models::Printer(), {5.2f, 0, 2.6f}, 0, {1.3f, 1.0f, 0.8f}},
         {"TrashCan", models::TrashCan(), {-6.3f, 0, 1.0f}, 45, {0.6f, 0.7f, 0.6f}},
         // The two leisure spots.

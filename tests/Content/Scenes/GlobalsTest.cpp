@@ -5,11 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Content/Scenes/Globals.h"
-#include "Engine/Render/Camera.h"
-#include "Engine/Render/MeshBuilder.h"
-#include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/SunLight.h"
+#include "Content/Game.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
@@ -33,21 +29,10 @@
 
 namespace {
 
-// The real start with a stand-in for the office, which is a floor, a camera and a sun.
+// The real start, from the boot scene to the office.
 class Start : public testing::Test {
 protected:
-    Start() {
-        RegisterGlobals();
-        RegisterScene("Main Office", [] {
-            Object& camera = Object::Create("Office Camera");
-            camera.SetPosition({0, 9, -9});
-            camera.LookAt(Vec3(0));
-            camera.Add<Camera>().background = Rgb(0xBFE3F7);
-            Object::Create("Sun").Add<SunLight>();
-            Object::Create("Floor").Add<MeshRenderer>().mesh =
-                MeshBuilder().Box({0, -0.1f, 0}, {20, 0.2f, 20}, Rgb(0xE8C99B), 0).Build();
-        });
-    }
+    static void SetUpTestSuite() { RegisterGame(); }
 
     static bool Loaded(const std::string& scene) { return SceneManager::Current().IsLoaded(scene); }
 };
@@ -72,7 +57,7 @@ TEST_F(Start, BootGoesThroughTheGlobalsAndTheLoadingScreenToTheOfficeWithMusic) 
     EXPECT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
     EXPECT_FALSE(Loaded("Boot") || Loaded("Main") || Loaded("LoadingScene"));
     EXPECT_EQ(FindByName("LoadingScene"), nullptr);
-    EXPECT_NE(FindByName("Office Camera"), nullptr);
+    EXPECT_NE(FindByName("Main Camera"), nullptr);
     EXPECT_FALSE(global.SceneLoader->IsBusy());
     // The services outlive the scene that made them.
     EXPECT_EQ(G::O, &global);
@@ -145,7 +130,7 @@ TEST_P(LoadingScreen, ShowsTheLogoTitleAndAFillingBarOverTheWholeScreen) {
     EXPECT_EQ(progress.Target(), 1.0f);
 
     game.Play(2);
-    game.draw();
+    game.SaveFrame("/tmp/loading-screen-" + size + "-after.png");
     const Picture after = worldRenderer.ReadPixels();
     // Gone, it leaves the office in sight.
     EXPECT_NE(at(after, {0, 0}), Rgb(0x2B3566));
