@@ -14,6 +14,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Template.h"
+#include "Scripts/Gameplay/Desks/DeliveryController.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
@@ -97,6 +98,12 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     Object& sign = AddPriceSign(root, {0, 0, -signAhead}, "Workers/Worker" + std::to_string(place.placeID));
     WirePriceSign(point, sign);
     point.passivState = sign;
+    // Where the player hands over food and the computer: the same spot as the sign, once the desk is bought.
+    Object& delivery = root.AddChild("Delivery", {0, 0, -signAhead});
+    delivery.AddChild("DropPoint", {0, 0.8f, signAhead - 0.15f});
+    delivery.Add<BoxCollider>(
+        {.center = {0, 0.5f, 0}, .size = {1.6f, 1, 1.4f}, .isTrigger = true, .obstructsNavigation = false});
+    delivery.Add<DeliveryController>();
     point.destinationPoint = root.AddChild("Destination", {0, 0, -0.9f});
     point.coinStartPoint = root.AddChild("BubbleStart", {0, 1.3f, 0});
 }

@@ -10,6 +10,7 @@
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
@@ -17,6 +18,8 @@
 #include "Globals/Global.h"
 #include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/Player/ItemController.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 #include "Scripts/PlayerData.h"
@@ -74,6 +77,27 @@ protected:
         }
         return paid;
     }
+
+    // Buys desk 1 and starts a game, so that its worker sits and works; the player stays in its zone.
+    void WorkingFirstDesk() {
+        Launch();
+        StepOn(SignOf(Desk(1)));
+        game->Play(0.5f);
+        auto created = std::make_shared<MetricsTypes::games>();
+        created->code_target = 10;
+        G::O->Metrics->AddRowData(created);
+        G::O->PlayerData->currentGame = created;
+        Point(1).CallBack();
+        game->Play(0.2f);
+        ASSERT_EQ(Point(1).currentState, State::Working);
+    }
+    // A food as a machine makes it, at a point of the floor.
+    static ItemController& MadeFood(const std::string& name, Vec3 at) {
+        ItemController& item = Instantiate(LoadTemplate("Food/" + name), at).Require<ItemController>();
+        item.isActive = true;
+        return item;
+    }
+    static PlayerController& Hands() { return *FindFirst<PlayerController>(); }
 
     TemporaryFolder save;
     std::unique_ptr<Harness> game;
@@ -202,6 +226,57 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     // And it works: a step every 9 s, the counter up 1.2 s after it.
     game->Play(10.5f);
     EXPECT_EQ(created->code_current, 1);
+}
+
+TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
+    WorkingFirstDesk();
+    Point(1).ChangeStatus(State::Sleeping, 1);  // wishes for a coffee
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1)->reason, "Coffee");
+    // A coffee lying beside the player, as in a machine's slot, and a tomato juice in the hands.
+    const Vec3 at = FindByTag("Player")->Position();
+    ItemController& lying = MadeFood("Coffee", at + Vec3(1.2f, 0, -0.8f));
+    Ref<Object> lyingObject = lying.Owner();
+    Hands().AddItemToPlayer(MadeFood("TomatoJuice", at + Vec3(0, 1, 0)));
+    game->Play(3);
+    EXPECT_EQ(Point(1).currentState, State::Sleeping) << "neither the lying coffee nor the wrong food";
+    ASSERT_TRUE(lyingObject);
+    EXPECT_FALSE(lying.carrier);
+    EXPECT_EQ(Hands().items.size(), 1u);
+
+    ItemController& carried = MadeFood("Coffee", at + Vec3(0, 1, 0));
+    Ref<Object> carriedObject = carried.Owner();
+    Hands().AddItemToPlayer(carried);
+    game->Play(0.8f);
+    EXPECT_FALSE(Hands().Holds(carried)) << "taken from the hands";
+    EXPECT_EQ(Hands().items.size(), 1u) << "the juice stays";
+    game->Play(1.5f);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_FALSE(carriedObject) << "gone once it reached the desk";
+    EXPECT_TRUE(lyingObject) << "the coffee nearby is left alone";
+    bool requested = true;
+    G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1, requested);
+    EXPECT_FALSE(requested);
+}
+
+TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
+    WorkingFirstDesk();
+    Object& pc = *Point(1).pc;
+    Point(1).ChangeStatus(State::UseRepairRoom, 0);
+    EXPECT_TRUE(game->Visible("Desk1/Built/PC/Flame"));
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::workers>(1)->status, 4);
+    game->Play(0.2f);
+    EXPECT_EQ(Point(1).currentState, State::PCTaken);
+    EXPECT_TRUE(Hands().pcInHands);
+    EXPECT_TRUE(pc.IsWithin(*FindByTag("Player")));
+    game->Play(1);
+    EXPECT_EQ(Point(1).currentState, State::PCTaken) << "still burning";
+    // The repair room puts the fire out.
+    Hands().isPCBroken = false;
+    game->Play(0.2f);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_FALSE(Hands().pcInHands);
+    EXPECT_TRUE(pc.IsWithin(Desk(1)));
+    EXPECT_FALSE(game->Visible("Desk1/Built/PC/Flame"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 #include "Scripts/PlayerData.h"
 
@@ -72,7 +73,7 @@ void PurchasePoint::OnCreate() {
     playerInside = false;
     FindPriceLabel();
     activeCoins.clear();
-    if (Object* found = FindByTag("Player")) player = *found;
+    if (PlayerController* found = FindFirst<PlayerController>()) player = found->Owner();
     InitBlock();
 }
 
