@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
+#include "Engine/Navigation/NavAgent.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
@@ -202,6 +203,65 @@ TEST_F(Desks, AnUnboughtRoomCannotBeEntered) {
     EXPECT_THROW(game->WalkAlong({{-9.5f, 0, sign.z}}, 0.3f, 4), std::exception);
     const float fence = FindByName("Room1")->FindBelow("Fence")->Position().x;
     EXPECT_GT(FindByTag("Player")->Position().x, fence) << "stopped at the fence";
+}
+
+// Each room in its turn: offered at its stage, reached along the floor, bought, and then walked into.
+TEST_F(Desks, EveryRoomIsReachedAndEnteredInItsTurn) {
+    Launch();
+    GiveMoney(30000);
+    struct Turn {
+        int room;
+        int stage;
+        std::vector<Vec3> way;  // to the sign
+        Vec3 inside;
+    };
+    const Turn turns[] = {
+        {1, 2, {{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.5f}}, {-10, 0, 9.5f}},
+        {2, 7, {{-5.5f, 0, 9.5f}, {-5.5f, 0, 4.9f}}, {-10, 0, 4.9f}},
+        {3, 6, {{-5.5f, 0, 4.9f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}}, {-2.55f, 0, 15}},
+        {5, 12, {{-2.55f, 0, 15.5f}}, {3, 0, 15.5f}},
+        {4,
+         8,
+         {{-2.55f, 0, 15.5f}, {-2.55f, 0, 9.8f}, {0, 0, 9.8f}, {0, 0, 2.2f}, {6.3f, 0, 2.2f}},
+         {12, 0, 3.9f}},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.room);
+        Object& room = *FindByName("Room" + std::to_string(turn.room));
+        auto& point = room.Require<PurchaseRoomPoint>();
+        SetStage(turn.stage);
+        std::vector<Vec3> way = turn.way;
+        way.push_back(SignOf(room));
+        game->WalkAlong(way, 0.3f);
+        game->Play(10);  // 1000 coins a second
+        ASSERT_TRUE(point.isActive);
+        EXPECT_FALSE(game->Visible("Room" + std::to_string(turn.room) + "/Site"));
+        game->WalkAlong({turn.inside}, 0.3f, 8);
+        game->WalkAlong({SignOf(room)}, 0.3f, 8);
+    }
+}
+
+TEST_F(Desks, WalkersFindNoWayIntoAnUnboughtRoomUntilItIsBought) {
+    Launch();
+    GiveMoney(1000);
+    Object& walker = Object::Create("Walker");
+    walker.SetPosition({0, 0, 3});
+    auto& agent = walker.Add<NavAgent>();
+    const Vec3 toilet{-10, 0, 9.5f};
+    agent.SetDestination(toilet);
+    game->Play(6);
+    EXPECT_TRUE(agent.IsPathPartial());
+    EXPECT_GT(walker.Position().x, -7.2f) << "kept out by the fence";
+
+    SetStage(2);
+    const Vec3 sign = SignOf(*FindByName("Room1"));
+    game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, sign.z}, sign}, 0.3f);
+    game->Play(1);
+    ASSERT_TRUE(FindByName("Room1")->Require<PurchaseRoomPoint>().isActive);
+    agent.SetDestination(toilet);
+    game->Play(8);
+    EXPECT_FALSE(agent.IsPathPartial());
+    EXPECT_LT(glm::length(Flat(walker.Position() - toilet)), 0.1f);
 }
 
 TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
