@@ -1,13 +1,17 @@
 #include "Content/Game.h"
 
+#include "Content/Animations/UiAnimations.h"
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
+#include "Content/Scenes/Rebirth.h"
 
 void RegisterGame() {
     RegisterGlobals();
+    RegisterUiAnimations();
     RegisterMainOffice();
     RegisterDeskTemplates();
     RegisterFoodTemplates();
+    RegisterRebirth();
 }

@@ -10,6 +10,7 @@
 #include "Content/Scenes/Street.h"
 #include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
+#include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Render/Camera.h"
@@ -60,7 +61,8 @@ void AddCamera(Object& player) {
     rig.Snap();
 }
 
-// The main screen: for now the joystick, which answers anywhere on the lower two thirds of the screen.
+// The main screen over the joystick, which answers anywhere on the lower two thirds of the screen where no
+// button is; and the windows above it all.
 Joystick& AddMainScreen() {
     Object& screen = Object::Create("MainCanvas");
     screen.Add<Canvas>();
@@ -76,6 +78,8 @@ Joystick& AddMainScreen() {
     knob.Add<Image>({.sprite = "Ui/Circle", .color = Rgb(0xFFFFFF, 0.9f), .raycastTarget = false});
     stick.base = &base;
     stick.knob = &knob;
+    BuildMainScreen(screen);
+    BuildPopupHost();
     return stick;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/matrix.hpp>
+
 namespace {
 
 // A piece of the outline that a round shape turns about its upright axis: from `from` to `to`, both as
@@ -196,7 +198,13 @@ MeshBuilder& MeshBuilder::Merge(const Mesh& other, const Mat4& pose) {
         mesh.bounds.Include(vertex.position);
         mesh.vertices.push_back(vertex);
     }
-    for (const uint32_t index : other.indices) mesh.indices.push_back(first + index);
+    // A mirroring pose would turn the triangles inside out.
+    const bool mirrored = glm::determinant(glm::mat3(pose)) < 0;
+    for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        mesh.indices.push_back(first + other.indices[i]);
+        mesh.indices.push_back(first + other.indices[mirrored ? i + 2 : i + 1]);
+        mesh.indices.push_back(first + other.indices[mirrored ? i + 1 : i + 2]);
+    }
     return *this;
 }
 

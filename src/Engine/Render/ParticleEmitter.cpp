@@ -56,6 +56,11 @@ void ParticleEmitter::OnFrame() {
     }
 }
 
+void ParticleEmitter::OnDisable() {
+    particles.clear();
+    owed = 0;
+}
+
 float ParticleEmitter::Chance() {
     // SplitMix64, as the world's own chance, but with a state of this emitter.
     uint64_t bits = noise += 0x9E3779B97F4A7C15;

@@ -41,6 +41,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    // Puffs do not hang in the air while their object is hidden.
+    void OnDisable() override;
     float Chance();  // 0..1
 
     std::vector<Particle> particles;

@@ -1,7 +1,6 @@
 #include "Engine/Render/WorldRenderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -94,7 +93,7 @@ void main() {
     // Wrapping the sun a little round the sides keeps the chunky shapes soft.
     float sun = clamp((facing + 0.4) / 1.4, 0.0, 1.0);
     // Faces turned away are dark already; the map would only add a hard line there.
-    if (flags.y > 0.5 && facing > -0.05) {
+    if (flags.y > 0.5 && shadowStrength > 0.0 && facing > -0.05) {
         float shade = mix(1.0, Sunlit(), smoothstep(-0.05, 0.2, facing));
         sun *= 1.0 - shadowStrength * (1.0 - shade);
     }
@@ -326,8 +325,12 @@ void WorldRenderer::Gl::DrawMesh(const DrawItem& item, bool forShadow) {
         glUniform4f(at.tint, item.tint.r, item.tint.g, item.tint.b, item.tint.a);
         glUniform2f(at.flags, item.unlit ? 1.0f : 0.0f, item.receivesShadows ? 1.0f : 0.0f);
     }
+    // A mirrored object turns its triangles the other way round on the screen.
+    const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+    if (mirrored) glFrontFace(GL_CCW);
     glBindVertexArray(item.buffers->vertexArray);
     glDrawElements(GL_TRIANGLES, item.buffers->indexCount, GL_UNSIGNED_INT, nullptr);
+    if (mirrored) glFrontFace(GL_CW);
     ++stats.drawCalls;
     (forShadow ? stats.shadowTriangles : stats.triangles) += item.buffers->indexCount / 3;
 }
@@ -407,8 +410,11 @@ void WorldRenderer::Draw() {
     glClear(GL_DEPTH_BUFFER_BIT);
     const bool anyShadow = sun->shadowStrength > 0;
     if (anyShadow) {
-        // Both sides cast, so that a single quad does; the offsets keep surfaces from shadowing themselves.
-        glDisable(GL_CULL_FACE);
+        // Only the faces that look at the sun cast, as those behind them are hidden from it anyway; a single
+        // quad casts when it faces the sun. The offsets keep surfaces from shadowing themselves.
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glFrontFace(GL_CW);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(1.5f, 2);
         g.depth.Use();
@@ -540,6 +546,8 @@ void WorldRenderer::Draw() {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glBindTexture(GL_TEXTURE_2D, 0);
     glBindVertexArray(0);
     glUseProgram(0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, g.sceneFramebuffer);

@@ -28,7 +28,8 @@ public:
     ~WorldRenderer();
 
     // Draws the current world over the whole screen, at `Screen::Current().Pixels()`. Leaves the default
-    // framebuffer bound, the viewport at the full screen, and depth test, culling and blending off.
+    // framebuffer bound, the viewport at the full screen, depth test, culling and blending off, and GL's
+    // default front faces.
     void Draw();
     // The screen as it is now in the default framebuffer, opaque, top row first.
     Picture ReadPixels() const;

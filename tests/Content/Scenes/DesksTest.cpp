@@ -86,6 +86,7 @@ protected:
         game->Play(0.5f);
         auto created = std::make_shared<MetricsTypes::games>();
         created->code_target = 10;
+        created->game_icon = 1;
         G::O->Metrics->AddRowData(created);
         G::O->PlayerData->currentGame = created;
         Point(1).CallBack();
@@ -277,6 +278,7 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     // A game created within the second before the worker sets off.
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;
+    created->game_icon = 1;
     G::O->Metrics->AddRowData(created);
     G::O->PlayerData->currentGame = created;
     game->Play(1);
@@ -380,6 +382,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     GiveMoney(20000);
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;
+    created->game_icon = 1;
     G::O->Metrics->AddRowData(created);
     G::O->PlayerData->currentGame = created;
     Point(1).CallBack();

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@ constexpr Color lawn = Rgb(0x8FD16A);
 constexpr Color sky = Rgb(0xBFE3F7);
 
 struct Pixel {
-    int r, g, b;
+    int r = 0, g = 0, b = 0;
     int Brightness() const { return r + g + b; }
 };
 
@@ -69,8 +71,12 @@ protected:
         return At(picture, Screen::Current().ToPixels(Camera::Main()->WorldToScreen(point)));
     }
     static Pixel At(const Picture& picture, Vec2 pixel) {
-        const int x = std::clamp(static_cast<int>(pixel.x), 0, picture.width - 1);
-        const int y = std::clamp(static_cast<int>(pixel.y), 0, picture.height - 1);
+        const int x = static_cast<int>(std::floor(pixel.x));
+        const int y = static_cast<int>(std::floor(pixel.y));
+        if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+            ADD_FAILURE() << "pixel " << x << ", " << y << " is off the screen";
+            return {};
+        }
         const uint8_t* rgba = &picture.rgba[(static_cast<size_t>(y) * picture.width + x) * 4];
         return {rgba[0], rgba[1], rgba[2]};
     }
@@ -175,9 +181,26 @@ TEST_F(WorldRendererTest, DrawsABoxWhereTheCameraSeesItInItsLitColour) {
     EXPECT_GT(sunny.r, away.r + 40);
     EXPECT_GT(away.r, away.g + 40);  // darker, but still red
     // Beside the box, the road shows.
-    const Pixel road = At(picture, Vec3(-3, 0, -2));
+    const Pixel road = At(picture, Vec3(0, 0, -3.5f));
     EXPECT_LT(road.r, 0xA0);
     EXPECT_GT(road.b, road.r);
+}
+
+TEST_F(WorldRendererTest, MirroredObjectsStayOutsideOut) {
+    AddCamera();
+    AddSun(Vec3(-0.55f, 1, -0.6f));
+    AddFloor(Rgb(0x565C6E));
+    const MeshRef box = MeshBuilder().Box({0, 0.5f, 0}, {1, 1, 1}, Rgb(0xF0605D)).Build();
+    Add("Plain", box, {-1.5f, 0, 0});
+    for (const bool still : {false, true}) {
+        Add("Mirrored", box, {1.5f, 0, still ? 2.5f : 0}, still).Owner().SetLocalScale({-1, 1, 1});
+    }
+    const Picture picture = Frame();
+    const Pixel plain = At(picture, Vec3(-1.5f, 1, 0));
+    for (const float z : {0.0f, 2.5f}) {
+        const Pixel mirrored = At(picture, Vec3(1.5f, 1, z));
+        EXPECT_NEAR(mirrored.Brightness(), plain.Brightness(), 6) << "at z " << z;
+    }
 }
 
 TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
@@ -209,6 +232,11 @@ TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
         }
         camera.SetPosition(camera.Position() - shift);
     }
+
+    // A single quad that faces the sun casts a shadow too.
+    Add("Shade", MeshBuilder().Quad({0, 0, 0}, {1, 1}, wall).Build(), {1.5f, 1, 3.5f});
+    const Picture shaded = Frame();
+    EXPECT_LT(At(shaded, Vec3(2, 0, 3.5f)).Brightness(), At(shaded, Vec3(2, 0, 2)).Brightness() - 60);
 
     // A box that casts none leaves the floor lit.
     const Pixel beside = At(Frame(), Vec3(1.2f, 0, -1.5f));
@@ -393,8 +421,17 @@ TEST_F(WorldRendererTest, ParticlesRiseAsSoftPuffs) {
     const Vec3 lowest = steam.Particles().front().position;
     EXPECT_GT(lowest.y, 0.3f);  // the oldest has risen
     const Pixel puff = At(picture, Vec3(0, 0.5f, 0));
-    const Pixel road = At(picture, Vec3(2, 0, 0));
+    const Pixel road = At(picture, Vec3(1.1f, 0, 0));
     EXPECT_GT(puff.Brightness(), road.Brightness() + 60);
+
+    // Hidden, the steam is gone, and it starts afresh when shown.
+    kettle.SetActive(false);
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().particles, 0);
+    EXPECT_TRUE(steam.Particles().empty());
+    kettle.SetActive(true);
+    Frame();
+    EXPECT_LE(steam.Particles().size(), 2u);
 
     steam.emitting = false;
     for (int frame = 0; frame < 120; ++frame) Frame();

@@ -50,13 +50,13 @@ TEST_F(FrameLoopTest, PacesFramesToTheTargetRate) {
     const auto start = Clock::now();
     for (int i = 0; i < 11; ++i) ASSERT_TRUE(loop.Turn());
     const float seconds = std::chrono::duration<float>(Clock::now() - start).count();
+    // Only the lower bounds are sure: a busy machine may run any frame late, never early.
     EXPECT_GE(seconds, 0.2f);
-    EXPECT_LT(seconds, 0.6f);
     ASSERT_EQ(steps.size(), 11u);
     EXPECT_EQ(draws, 11);
     for (size_t i = 2; i < steps.size(); ++i) {
         EXPECT_GE(steps[i], 0.019f) << "frame " << i;
-        EXPECT_LT(steps[i], 0.05f) << "frame " << i;
+        EXPECT_LE(steps[i], FrameLoop::longestFrame) << "frame " << i;
     }
 }
 

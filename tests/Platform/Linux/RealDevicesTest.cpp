@@ -45,7 +45,7 @@ TEST_F(RealDevicesTest, FillsTheDevicesFromTheSystem) {
     ASSERT_NE(devices.audio, nullptr);
     EXPECT_NEAR(devices.audio->Length("Printer"), 2.4f, 0.01f);
     EXPECT_NE(devices.http, nullptr);
-    EXPECT_EQ(devices.notifications, nullptr);
+    EXPECT_NE(devices.notifications, nullptr);  // the desktop's reminders
     EXPECT_EQ(devices.ads, nullptr);
     devices.vibrate();  // a desktop has no motor, and nothing happens
 }
