@@ -162,6 +162,11 @@ TEST_F(Desks, APartPaidSignKeepsItsRemainingPriceAcrossARestart) {
     EXPECT_EQ(Money(), 0);
     EXPECT_FALSE(Point(1).isActive);
     EXPECT_EQ(PriceShown(Desk(1)), "100");
+    EXPECT_EQ(game->devices.vibrations, 1) << "the money bar shakes once in a stay";
+    StepOff();
+    StepOn(SignOf(Desk(1)));
+    game->Play(1);
+    EXPECT_EQ(game->devices.vibrations, 2) << "and once again in the next";
     StepOff();
 
     Launch();
@@ -196,11 +201,15 @@ TEST_F(Desks, ARoomSignTakesASteadySumAndOpensTheBuildingSite) {
     game->WalkAlong({{-10, 0, sign.z}}, 0.3f, 5);
 }
 
-TEST_F(Desks, AnUnboughtRoomCannotBeEntered) {
+TEST_F(Desks, WithoutMoneyARoomSignShakesTheMoneyBarAndItsRoomStaysShut) {
     Launch();
+    GiveMoney(-500);
     SetStage(2);
     const Vec3 sign = SignOf(*FindByName("Room1"));
     game->WalkAlong({{0, 0, 2.2f}, {-5.5f, 0, 2.2f}, {-5.5f, 0, sign.z}, sign}, 0.3f);
+    game->Play(1);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_GE(game->devices.vibrations, 3) << "with no money a room sign shakes the money bar every tick";
     EXPECT_THROW(game->WalkAlong({{-9.5f, 0, sign.z}}, 0.3f, 4), std::exception);
     const float fence = FindByName("Room1")->FindBelow("Fence")->Position().x;
     EXPECT_GT(FindByTag("Player")->Position().x, fence) << "stopped at the fence";

@@ -16,6 +16,7 @@
 #include "Globals/Settings.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/l10n/LocalizationManager.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
@@ -147,7 +148,7 @@ void PurchasePoint::OnFrame() {
             if (G::O->Settings->unlimitedMoney || G::O->PlayerData->money > 0) {
                 PurchasingItem();
             } else if (!notEnoughMoney) {
-                // The money bar's shake belongs to the main screen, which is not in this scene yet.
+                if (G::O->mainGUI) G::O->mainGUI->NoMoneyAnim();
                 notEnoughMoney = true;
             }
         }
@@ -248,6 +249,17 @@ void PurchasePoint::WriteRequest(const std::string& reason) {
     metrics.AddRowData(request);
 }
 
+void PurchasePoint::RedrawRequests() {
+    if (G::O->mainGUI) G::O->mainGUI->UpdateEmployeeBlock();
+}
+
+std::string PurchasePoint::BarName() const {
+    if (productType == "art" || productType == "script" || productType == "note") return "right";
+    if (productType == "CodeServer") return "server";
+    if (productType == "Art3d") return "bar3d";
+    return "left";
+}
+
 void PurchasePoint::ChangeStatus(TableState status, int addVar) {
     DataManager& metrics = *G::O->Metrics;
     bool saved = false;
@@ -257,7 +269,10 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             StartTyping();
             bool requested = false;
             metrics.GetRowData<MetricsTypes::worker_requests>(placeID, requested);
-            if (requested) metrics.DeleteRowData<MetricsTypes::worker_requests>(placeID);
+            if (requested) {
+                metrics.DeleteRowData<MetricsTypes::worker_requests>(placeID);
+                RedrawRequests();
+            }
             foodID = 0;
             SeatedPose("Working");
             row->status = 1;
@@ -285,6 +300,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 2;
             metrics.UpdateRowData(row);
             WriteRequest(wished->prefab);
+            RedrawRequests();
             break;
         }
         case State::GoToToilet:
@@ -301,6 +317,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 4;
             metrics.UpdateRowData(row);
             WriteRequest("Fire");
+            RedrawRequests();
             break;
         default: break;
     }
@@ -361,7 +378,7 @@ void PurchasePoint::IncrementWork() {
     }
     currentProgressTimer = 0;
     Run(IncrementWorkBar());
-    // The bubble flies to the main screen's bars, which this scene does not show yet.
+    if (bubblePrefab && G::O->mainGUI) G::O->mainGUI->AddBubbleToBar(Instantiate(bubblePrefab), BarName());
     if (TargetMet()) FindPointOfInterest();
 }
 
