@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Furniture.h"
+#include "Content/Models/Person.h"
 #include "Content/Models/Worksite.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PriceSigns.h"
 #include "Content/Scenes/Props.h"
 #include "Content/Theme/Palette.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Scene/Object.h"
+#include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 
 namespace p = palette;
@@ -175,6 +179,31 @@ void AddSite(Object& site, const RoomPlace& place) {
     }
 }
 
+// The lounge's worker sign, which hires the promoter, who then stands by the back wall greeting everyone.
+void AddWorkerSign(Object& lounge) {
+    constexpr Vec3 at{-5.6f, 0, 17.4f};
+    Object& root = lounge.AddChild("WorkerSign8", at);
+    auto& point = root.Add<PurchaseBuildingPoint>();
+    point.buildingID = 8;
+    point.placeID = 8;
+    root.Add<BoxCollider>(
+        {.center = {0, 0.5f, 0}, .size = {1.4f, 1, 1.4f}, .isTrigger = true, .obstructsNavigation = false});
+    Object& sign = AddPriceSign(root, Vec3(0), "Workers/Worker8");
+    WirePriceSign(point, sign);
+    point.passivState = sign;
+    Object& hired = root.AddChild("Promoter", {0, 0, 0.9f});
+    hired.SetLocalEuler({0, 180, 0});
+    Object& model = BuildPerson(hired, {.skin = Rgb(0xF2BC8D),
+                                        .hair = Rgb(0x33273B),
+                                        .shirt = Rgb(0xE86AA6),
+                                        .trousers = Rgb(0x3E4C8F),
+                                        .hairStyle = PersonLook::Hair::Cap,
+                                        .accent = Rgb(0xFFC83D)});
+    model.Add<Animator>(PersonAnimations());
+    AddSolid(hired, Vec3(0), {0.5f, 1.6f, 0.5f});
+    point.activeState = hired;
+}
+
 void BuildRoom(Object& office, const RoomPlace& place) {
     Object& room = office.AddChild("Room" + std::to_string(place.placeID));
     auto& point = room.Add<PurchaseRoomPoint>();
@@ -195,6 +224,7 @@ void BuildRoom(Object& office, const RoomPlace& place) {
     point.activeState = built;
     point.passivState = site;
     point.passivePassive = sign;
+    if (place.placeID == 3) AddWorkerSign(built);
 }
 
 }  // namespace

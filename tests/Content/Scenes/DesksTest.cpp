@@ -8,6 +8,7 @@
 
 #include "Content/Game.h"
 #include "Engine/Navigation/NavAgent.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
@@ -21,6 +22,7 @@
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 #include "Scripts/PlayerData.h"
@@ -45,10 +47,15 @@ protected:
 
     static Object& Desk(int place) { return *FindByName("Desk" + std::to_string(place)); }
     static PurchasePoint& Point(int place) { return Desk(place).Require<PurchasePoint>(); }
-    static Vec3 SignOf(Object& owner) { return owner.FindBelow("Sign")->Position(); }
+    // The price sign of a desk, a room or a worker sign; a room's own, not one of those inside it.
+    static Object& SignObject(Object& owner) {
+        Object* roomSign = owner.FindChild("Site/Sign");
+        return roomSign ? *roomSign : *owner.FindBelow("Sign");
+    }
+    static Vec3 SignOf(Object& owner) { return SignObject(owner).Position(); }
     static int Money() { return G::O->PlayerData->money; }
     static std::string PriceShown(Object& owner) {
-        return owner.FindBelow("Sign")->Child("Label/Price").Require<Text>().text;
+        return SignObject(owner).Child("Label/Price").Require<Text>().text;
     }
     bool SignVisible(int place) const { return game->Visible("Desk" + std::to_string(place) + "/Sign"); }
     static void GiveMoney(int coins) { G::O->PlayerData->changeBalance(coins); }
@@ -249,6 +256,37 @@ TEST_F(Desks, EveryRoomIsReachedAndEnteredInItsTurn) {
         game->WalkAlong({turn.inside}, 0.3f, 8);
         game->WalkAlong({SignOf(room)}, 0.3f, 8);
     }
+}
+
+TEST_F(Desks, TheLoungesWorkerSignCountsDownByItselfAndHiresForNothing) {
+    Launch();
+    GiveMoney(5000);
+    SetStage(6);
+    Object& lounge = *FindByName("Room3");
+    game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, SignOf(lounge)}, 0.3f);
+    game->Play(4);
+    ASSERT_TRUE(lounge.Require<PurchaseRoomPoint>().isActive);
+    Object& hire = *FindByName("WorkerSign8");
+    EXPECT_EQ(PriceShown(hire), "3000");
+    const int money = Money();
+    const Vec3 sign = SignOf(hire);
+    game->WalkAlong({{-2.55f, 0, sign.z}, sign}, 0.3f);
+    // The label steps down every 0.3 s, by about 300 each time.
+    std::vector<int> shown{std::stoi(PriceShown(hire))};
+    for (int frame = 0; frame < 72; ++frame) {
+        game->Step(1.0f / 60);
+        const int now = std::stoi(PriceShown(hire));
+        if (now != shown.back()) shown.push_back(now);
+    }
+    ASSERT_GE(shown.size(), 4u);
+    ASSERT_LE(shown.size(), 6u);
+    for (size_t i = 2; i < shown.size(); ++i) EXPECT_NEAR(shown[i - 1] - shown[i], 300, 20);
+    game->Play(2.5f);
+    EXPECT_TRUE(hire.Require<PurchaseBuildingPoint>().isActive);
+    EXPECT_EQ(Money(), money) << "no coins taken";
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::workers>(8)->worker_dict_id, 8);
+    EXPECT_TRUE(game->Visible("WorkerSign8/Promoter"));
+    EXPECT_FALSE(game->Visible("WorkerSign8/Sign"));
 }
 
 TEST_F(Desks, WalkersFindNoWayIntoAnUnboughtRoomUntilItIsBought) {
