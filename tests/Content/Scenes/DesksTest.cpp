@@ -94,6 +94,7 @@ protected:
         auto created = std::make_shared<MetricsTypes::games>();
         created->code_target = 10;
         created->game_icon = 1;
+        created->status = 1;  // in development
         G::O->Metrics->AddRowData(created);
         G::O->PlayerData->currentGame = created;
         Point(1).CallBack();
@@ -365,6 +366,37 @@ TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
     bool requested = true;
     G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1, requested);
     EXPECT_FALSE(requested);
+}
+
+TEST_F(Desks, ARestartBringsEachDeskBackAsItWasSaved) {
+    WorkingFirstDesk();
+    // Burning, and the computer carried off when the game stopped: it is back on the desk, still burning.
+    Point(1).ChangeStatus(State::UseRepairRoom, 0);
+    game->Play(0.2f);
+    ASSERT_EQ(Point(1).currentState, State::PCTaken);
+    Launch();
+    EXPECT_EQ(Point(1).currentState, State::UseRepairRoom);
+    EXPECT_TRUE(Point(1).pc->IsWithin(Desk(1)));
+    EXPECT_TRUE(game->Visible("Desk1/Built/PC/Flame"));
+    EXPECT_FALSE(Hands().pcInHands);
+
+    Point(1).SetPCToDefaulState();
+    Point(1).ChangeStatus(State::Sleeping, 2);
+    Launch();
+    EXPECT_EQ(Point(1).currentState, State::Sleeping);
+    EXPECT_EQ(Point(1).foodID, 2) << "the same wish";
+    EXPECT_TRUE(game->Visible("Desk1/Worker"));
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1)->reason, "TomatoJuice");
+
+    // Resting at a leisure spot: seated again, and the spot free.
+    Point(1).ChangeStatus(State::Working, 0);
+    G::O->PlayerData->currentGame = nullptr;
+    game->Play(0.2f);
+    ASSERT_EQ(Point(1).currentState, State::Resting);
+    Launch();
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_TRUE(game->Visible("Desk1/Worker"));
+    for (const PointOfInterest* spot : FindAll<PointOfInterest>()) EXPECT_FALSE(spot->reserved);
 }
 
 TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
