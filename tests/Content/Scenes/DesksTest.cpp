@@ -1,7 +1,9 @@
 // Price signs and desks in the real office, started as a player starts the game, over a save that
 // survives a restart.
 
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -366,6 +368,98 @@ TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
     bool requested = true;
     G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1, requested);
     EXPECT_FALSE(requested);
+}
+
+TEST_F(Desks, WorkStepsRaiseTheDesksCounterUntilItsTargetThenTheWorkerRests) {
+    WorkingFirstDesk();
+    Point(1).statusCheckTime = 1e6;  // no needs in the way
+    auto made = G::O->PlayerData->currentGame;
+    made->code_current = 9;
+    // 9 s a step for the coder, counted from 0.2 s ago; the counter rises 1.2 s after the step.
+    game->Play(9.9f);
+    EXPECT_EQ(made->code_current, 9);
+    game->Play(0.25f);
+    EXPECT_EQ(made->code_current, 10);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    // The next step finds the target met: it adds nothing and sends the worker to rest.
+    game->Play(9);
+    EXPECT_EQ(Point(1).currentState, State::Resting);
+    game->Play(2);
+    EXPECT_EQ(made->code_current, 10);
+
+    // Each product raises its own counter; a tester stops at 5 fixed bugs.
+    struct Case {
+        const char* product;
+        int MetricsTypes::games::*counter;
+        int limit;
+    };
+    const Case cases[] = {
+        {"art", &MetricsTypes::games::art_current, 10},
+        {"script", &MetricsTypes::games::script_current, 10},
+        {"note", &MetricsTypes::games::notes_current, 10},
+        {"CodeServer", &MetricsTypes::games::code_server_current, 10},
+        {"Art3d", &MetricsTypes::games::art_3d_current, 10},
+        {"test", &MetricsTypes::games::bugs_fixed, 5},
+    };
+    made->art_target = made->script_target = made->notes_target = 10;
+    made->code_server_target = made->art_3d_target = 10;
+    for (const Case& product : cases) {
+        SCOPED_TRACE(product.product);
+        Point(1).productType = product.product;
+        (*made).*product.counter = product.limit - 1;
+        Point(1).CallBack();
+        ASSERT_EQ(Point(1).currentState, State::Working);
+        game->Play(10.5f);
+        EXPECT_EQ((*made).*product.counter, product.limit);
+        game->Play(9.5f);
+        EXPECT_EQ((*made).*product.counter, product.limit) << "no further";
+        EXPECT_EQ(Point(1).currentState, State::Resting);
+    }
+}
+
+// The need roll every 30 s of work: with no toilet only sleep, about half the time; with the toilet and the
+// repair room the four outcomes in their shares.
+TEST_F(Desks, TheNeedRollFollowsTheFacilities) {
+    WorkingFirstDesk();
+    PurchasePoint& desk = Point(1);
+    game->Play(29);
+    EXPECT_EQ(desk.currentState, State::Working) << "no roll before 30 s";
+    std::set<int> wishes;
+    const auto roll = [&](int rolls) {
+        std::map<State, int> outcomes;
+        wishes.clear();
+        for (int i = 0; i < rolls; ++i) {
+            desk.ChangeStatus(State::Working, 0);
+            desk.currentStatusCheckTimer = desk.statusCheckTime + 0.01f;
+            game->Step(1.0f / 60);
+            ++outcomes[desk.currentState];
+            if (desk.currentState == State::Sleeping) wishes.insert(desk.foodID);
+        }
+        return outcomes;
+    };
+    std::map<State, int> alone = roll(400);
+    EXPECT_EQ(alone[State::Working] + alone[State::Sleeping], 400);
+    EXPECT_NEAR(alone[State::Sleeping], 204, 40);
+    EXPECT_EQ(wishes, (std::set<int>{1, 2})) << "coffee and juice until the kitchen is built";
+
+    desk.isToiletAvailable = desk.isRepairRoomAvailable = true;
+    std::map<State, int> all = roll(1000);
+    EXPECT_NEAR(all[State::Working], 410, 60);
+    EXPECT_NEAR(all[State::Sleeping], 400, 60);
+    EXPECT_NEAR(all[State::GoToToilet], 150, 40);
+    EXPECT_NEAR(all[State::UseRepairRoom], 40, 25);
+
+    desk.isRepairRoomAvailable = false;
+    std::map<State, int> noRepair = roll(400);
+    EXPECT_EQ(noRepair[State::UseRepairRoom], 0);
+    EXPECT_NEAR(noRepair[State::GoToToilet], 76, 30);
+
+    auto kitchen = std::make_shared<MetricsTypes::rooms>();
+    kitchen->id = 5;
+    kitchen->building_dict_id = 5;
+    G::O->Metrics->AddRowData(kitchen);
+    roll(300);
+    EXPECT_EQ(wishes, (std::set<int>{1, 2, 8, 11}));
 }
 
 TEST_F(Desks, ARestartBringsEachDeskBackAsItWasSaved) {
