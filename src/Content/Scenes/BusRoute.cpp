@@ -45,7 +45,6 @@ void BuildBus(Object& office) {
     for (const float z : {models::busFrontAxleZ, models::busRearAxleZ}) {
         for (const float x : {-1.18f, 1.18f}) {
             Object& wheel = bus.AddChild("Wheel", {x, 0.5f, z});
-            if (x > 0) wheel.SetLocalEuler({0, 180, 0});
             ShowPart(wheel, models::BusWheel());
             driver.wheels.push_back(&wheel);
         }

@@ -74,6 +74,13 @@ TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
     game.Step(1.0f / 60);
     EXPECT_EQ(bus.currentState, BusState::Moving);
     EXPECT_TRUE(bus.CheckBusQuery()) << "the second trip still waits";
+    // Every wheel rolls 110 degrees for each unit driven.
+    const Quat before = bus.wheels[3]->LocalRotation();
+    const float from = bus.Owner().Position().x;
+    game.Step(1.0f / 60);
+    const float turned = AngleBetween(before, bus.wheels[3]->LocalRotation());
+    EXPECT_NEAR(turned, (bus.Owner().Position().x - from) * 110, 0.5f);
+    EXPECT_GT(turned, 10);
     // The helper's trip lets no walker out: the helper comes in as the doors close.
     ASSERT_TRUE(PlayUntil([&] { return couriers.helpersBrought == 1; }, 20));
     EXPECT_TRUE(Walkers().empty());
