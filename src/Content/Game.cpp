@@ -2,6 +2,7 @@
 
 #include "Content/Animations/UiAnimations.h"
 #include "Content/Scenes/Desks.h"
+#include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
@@ -16,4 +17,5 @@ void RegisterGame() {
     RegisterFoodTemplates();
     RegisterDeskTemplates();
     RegisterStaff();
+    RegisterDiscTemplates();
 }

@@ -60,7 +60,8 @@ TEST_F(BusRoad, AHiredWorkerArrivesByBusWalksInAndSitsAtTheDesk) {
 
 TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
     auto& couriers = FindByName("BusRoad")->AddChild("Couriers").Add<CourierManager>();
-    auto& truck = FindByName("BusRoad")->AddChild("Truck").Add<BankTruckController>();
+    // The truck in action on the road, as it is while it drives to its bay, stands there or drives off.
+    auto& truck = *FindFirst<BankTruckController>();
     truck.inAction = true;
     BusController& bus = Bus();
     const Vec3 inside{0, 0, 3};

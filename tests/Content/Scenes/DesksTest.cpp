@@ -102,6 +102,9 @@ protected:
         auto created = std::make_shared<MetricsTypes::games>();
         created->code_target = 10;
         created->game_icon = 1;
+        created->genre = 1;
+        created->theme = 1;
+        created->platform = 1;
         created->status = 1;  // in development
         G::O->Metrics->AddRowData(created);
         G::O->PlayerData->currentGame = created;
@@ -337,6 +340,9 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;
     created->game_icon = 1;
+    created->genre = 1;
+    created->theme = 1;
+    created->platform = 1;
     G::O->Metrics->AddRowData(created);
     G::O->PlayerData->currentGame = created;
     game->Play(1);
@@ -564,6 +570,9 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;
     created->game_icon = 1;
+    created->genre = 1;
+    created->theme = 1;
+    created->platform = 1;
     G::O->Metrics->AddRowData(created);
     G::O->PlayerData->currentGame = created;
     Point(1).CallBack();

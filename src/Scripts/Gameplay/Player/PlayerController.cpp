@@ -9,6 +9,7 @@
 #include "Scripts/Gameplay/Player/CharacterLocomotion.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
+#include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -74,7 +75,13 @@ void PlayerController::RemoveItemFromPlayer(ItemController& item) {
     CheckForGameCDsInHands();
 }
 
-void PlayerController::CheckForGameCDsInHands() { gameCDsInHands = FindGameCD() != nullptr; }
+void PlayerController::CheckForGameCDsInHands() {
+    gameCDsInHands = FindGameCD() != nullptr;
+    // Nobody brings the truck anything more.
+    if (gameCDsInHands) return;
+    if (!bankTruckController) bankTruckController = FindFirst<BankTruckController>();
+    if (bankTruckController) bankTruckController->SetAction("move_away");
+}
 
 void PlayerController::StartCarrying() {
     if (items.empty() || isCarryingAnimation) return;
