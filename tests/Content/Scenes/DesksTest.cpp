@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
+#include "Content/Models/Person.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/WorldRenderer.h"
@@ -315,31 +316,6 @@ TEST_F(Desks, WalkersFindNoWayIntoAnUnboughtRoomUntilItIsBought) {
     EXPECT_LT(glm::length(Flat(walker.Position() - toilet)), 0.1f);
 }
 
-TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
-    Launch();
-    StepOn(SignOf(Desk(1)));
-    game->Play(0.5f);
-    ASSERT_TRUE(Point(1).isActive);
-    // No game is in development, so the worker gets up for a leisure spot.
-    EXPECT_EQ(Point(1).currentState, State::Resting);
-    ASSERT_TRUE(Point(1).useDestination);
-    PointOfInterest& spot = *Point(1).useDestination;
-    EXPECT_TRUE(spot.reserved);
-    // A game created within the second before the worker sets off.
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
-    game->Play(1);
-    EXPECT_EQ(Point(1).currentState, State::Working);
-    EXPECT_FALSE(spot.reserved);
-    EXPECT_TRUE(game->Visible("Desk1/Worker"));
-    // And it works: a step every 9 s, the counter up 1.2 s after it.
-    game->Play(10.5f);
-    EXPECT_EQ(created->code_current, 1);
-}
-
 TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
     WorkingFirstDesk();
     Point(1).ChangeStatus(State::Sleeping, 1);  // wishes for a coffee
@@ -514,6 +490,71 @@ TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
     EXPECT_FALSE(game->Visible("Desk1/Built/PC/Flame"));
 }
 
+// With the walking copies of the workers, as the desks make them.
+class DesksWithWalkers : public Desks {
+protected:
+    static void SetUpTestSuite() {
+        Desks::SetUpTestSuite();
+        if (HasTemplate(walkerPath)) return;
+        registered = true;
+        RegisterTemplate(walkerPath, [](Object& walker) {
+            BuildPerson(walker, looks::Player());
+            walker.Add<NavAgent>().SetEnabled(false);
+        });
+    }
+    static void TearDownTestSuite() {
+        if (registered) RegisterTemplate(walkerPath, {});
+    }
+
+    static inline const std::string walkerPath = "Characters/Worker1";
+    static inline bool registered = false;
+};
+
+TEST_F(DesksWithWalkers, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    game->Play(0.5f);
+    ASSERT_TRUE(Point(1).isActive);
+    // No game is in development, so the worker gets up for a leisure spot.
+    EXPECT_EQ(Point(1).currentState, State::Resting);
+    ASSERT_TRUE(Point(1).useDestination);
+    PointOfInterest& spot = *Point(1).useDestination;
+    EXPECT_TRUE(spot.reserved);
+    EXPECT_FALSE(game->Visible("Desk1/Worker"));
+    ASSERT_TRUE(FindByName("Worker1")) << "the walking copy, about to set off";
+    // A game created within the second before the worker sets off.
+    auto created = std::make_shared<MetricsTypes::games>();
+    created->code_target = 10;
+    created->game_icon = 1;
+    created->status = 1;
+    G::O->Metrics->AddRowData(created);
+    G::O->PlayerData->currentGame = created;
+    game->Play(1);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_FALSE(spot.reserved);
+    EXPECT_TRUE(game->Visible("Desk1/Worker"));
+    EXPECT_FALSE(FindByName("Worker1"));
+    // And it works: a step every 9 s, the counter up 1.2 s after it.
+    game->Play(10.5f);
+    EXPECT_EQ(created->code_current, 1);
+}
+
+TEST_F(DesksWithWalkers, WithNoGameTheWalkerSetsOffForTheSpot) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    game->Play(0.5f);
+    ASSERT_EQ(Point(1).currentState, State::Resting);
+    const Vec3 spot = Point(1).useDestination->Owner().Position();
+    game->Play(1.5f);
+    Object* walker = FindByName("Worker1");
+    ASSERT_TRUE(walker);
+    const NavAgent& agent = walker->Require<NavAgent>();
+    EXPECT_TRUE(agent.IsEnabled());
+    EXPECT_LT(glm::length(Flat(agent.Destination() - spot)), 0.5f);
+    EXPECT_TRUE(Point(1).useDestination->reserved);
+    EXPECT_EQ(Point(1).currentState, State::Resting);
+}
+
 }  // namespace
 
 namespace {
@@ -569,6 +610,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     shot("panic");
 
     SetStage(8);
+    EXPECT_EQ(PriceShown(Desk(2)), "100") << "a later stage keeps what was paid";
     game->WalkAlong({{-5.2f, 0, 6.8f}}, 0.3f);
     game->Play(1);
     shot("site-west");
