@@ -22,6 +22,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Platform/OffscreenContext.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
@@ -608,6 +609,9 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     Point(1).ChangeStatus(State::UseRepairRoom, 0);
     game->Play(1);
     shot("panic");
+    // The game's block on the main screen would stand where the harness holds the joystick.
+    G::O->PlayerData->currentGame = nullptr;
+    G::O->mainGUI->updateBar();
 
     SetStage(8);
     EXPECT_EQ(PriceShown(Desk(2)), "100") << "a later stage keeps what was paid";
@@ -621,6 +625,15 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     game->Play(1);
     shot("site-east");
     EXPECT_FALSE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
+
+    // The wing, bought, with every desk sign on offer.
+    game->WalkAlong({{6.3f, 0, 2.2f}, SignOf(*FindByName("Room4"))}, 0.3f);
+    game->Play(6);
+    EXPECT_TRUE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
+    SetStage(18);
+    game->WalkAlong({{12.3f, 0, 3.0f}}, 0.3f);
+    game->Play(1);
+    shot("wing");
 }
 
 }  // namespace
