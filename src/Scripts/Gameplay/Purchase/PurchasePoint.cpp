@@ -42,12 +42,6 @@ std::shared_ptr<MetricsTypes::unfinished_points> UnfinishedRow(int placeID, int 
         });
 }
 
-// A desk's counter in the game in development, and the limit below which a step still adds.
-struct Counter {
-    int current = 0;
-    int limit = 0;
-};
-
 }  // namespace
 
 void PurchasePoint::OnCreate() {
