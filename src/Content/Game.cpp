@@ -6,12 +6,14 @@
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
+#include "Content/Scenes/Staff.h"
 
 void RegisterGame() {
     RegisterGlobals();
     RegisterUiAnimations();
     RegisterMainOffice();
-    RegisterDeskTemplates();
-    RegisterFoodTemplates();
     RegisterRebirth();
+    RegisterFoodTemplates();
+    RegisterDeskTemplates();
+    RegisterStaff();
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "Content/Animations/SeatedAnimations.h"
 #include "Content/Models/Fire.h"
 #include "Content/Models/Furniture.h"
 #include "Content/Models/Person.h"
 #include "Content/Models/Worksite.h"
 #include "Content/Scenes/PriceSigns.h"
 #include "Content/Scenes/Props.h"
+#include "Content/Scenes/Staff.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -38,28 +38,6 @@ constexpr DeskPlace places[] = {
     {13, 6, {15.8f, 0, 5.6f}},
 };
 
-// Clothes by worker type, so that a role shows across the office.
-PersonLook WorkerLook(int workerType) {
-    using Hair = PersonLook::Hair;
-    switch (workerType) {
-        case 1:
-            return {Rgb(0xFFD9B8), Rgb(0x5A3A24), Rgb(0x3577D9), Rgb(0x2E3242),
-                    Hair::Short,   Rgb(0x45A8F5), true};
-        case 2: return {Rgb(0xFFD9B8), Rgb(0xE8662E), Rgb(0xFFF3DC), Rgb(0x6C8CD5), Hair::Bun, Rgb(0xE5484D)};
-        case 3:
-            return {Rgb(0x96603F), Rgb(0x2A2030), Rgb(0x7B5BE6), Rgb(0x3B4152), Hair::Long, Rgb(0xFFFFFF)};
-        case 4:
-            return {Rgb(0xF2BC8D), Rgb(0x6B4226), Rgb(0x2E8F86), Rgb(0x3B4152), Hair::Bald, Rgb(0xF58A3C)};
-        case 5:
-            return {Rgb(0xC98B5E), Rgb(0x33273B), Rgb(0x3BA455), Rgb(0x2E3242),
-                    Hair::Spiky,   Rgb(0xFFFFFF), true};
-        case 6:
-            return {Rgb(0xFFD9B8), Rgb(0xC9A13B), Rgb(0xD9774B), Rgb(0x5B6482), Hair::Long, Rgb(0xFFC83D)};
-        default:
-            return {Rgb(0xF2BC8D), Rgb(0x8A5A3B), Rgb(0xE86AA6), Rgb(0x3E4C8F), Hair::Short, Rgb(0xFFFFFF)};
-    }
-}
-
 void BuildDesk(Object& office, const DeskPlace& place) {
     Object& root = office.AddChild("Desk" + std::to_string(place.placeID), place.at);
     auto& point = root.Add<PurchasePoint>();
@@ -88,10 +66,9 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     point.pc = pc;
     point.flame = flame;
 
-    Object& worker = root.AddChild("Worker", {0, 0, seatBehind});
+    Object& worker = BuildSeatedWorker(root, "Characters/Worker" + std::to_string(place.placeID));
+    worker.SetLocalPosition({0, 0, seatBehind});
     worker.SetLocalEuler({0, 180, 0});
-    Object& model = BuildPerson(worker, WorkerLook(place.workerType));
-    model.Add<Animator>(SeatedAnimations());
     worker.SetActive(false);
     point.worker = worker;
 

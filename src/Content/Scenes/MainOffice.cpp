@@ -2,6 +2,7 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/BusRoute.h"
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
@@ -88,6 +89,7 @@ void BuildMainOffice() {
     Object& office = Object::Create("Office");
     BuildStreet(office);
     BuildMainRoom(office);
+    BuildBus(office);
     Object& player = AddPlayer();
     BuildRooms(office);
     BuildDesks(office);

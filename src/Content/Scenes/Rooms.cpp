@@ -102,7 +102,8 @@ void Wall(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height) {
     shell.Box({middle.x, height / 2, middle.y}, {span.x, height, span.y}, p::wall, 0.02f)
         .Box({middle.x, height + 0.03f, middle.y}, {span.x + 0.04f, 0.06f, span.y + 0.04f}, p::wallTrim,
              0.02f);
-    AddSolid(room, {middle.x, 0, middle.y}, {span.x, wallHeight, span.y});
+    // Apart from the floor, whose own object's colliders the walkers' plans ignore.
+    AddSolid(room.AddChild("WallSolid"), {middle.x, 0, middle.y}, {span.x, wallHeight, span.y});
 }
 
 // The same, with the room's doorway left open where it lies on the wall.

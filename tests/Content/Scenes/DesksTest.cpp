@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Content/Models/Person.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/WorldRenderer.h"
@@ -90,11 +89,17 @@ protected:
         return paid;
     }
 
+    // The bus brings a bought desk's worker, who walks in and sits down.
+    void WaitForWorker(int place) {
+        for (float t = 0; t < 40 && Point(place).currentState == State::NotWorking; t += 0.1f)
+            game->Play(0.1f);
+    }
     // Buys desk 1 and starts a game, so that its worker sits and works; the player stays in its zone.
     void WorkingFirstDesk() {
         Launch();
         StepOn(SignOf(Desk(1)));
         game->Play(0.5f);
+        WaitForWorker(1);
         auto created = std::make_shared<MetricsTypes::games>();
         created->code_target = 10;
         created->game_icon = 1;
@@ -134,6 +139,7 @@ TEST_F(Desks, TheFirstDeskIsTheOnlySignAtTheStartAndIsBoughtForItsPriceWhenStood
     EXPECT_TRUE(Point(1).isActive);
     EXPECT_TRUE(game->Visible("Desk1/Built/Table"));
     EXPECT_FALSE(SignVisible(1));
+    WaitForWorker(1);
     // With no game in development yet, the new worker sat down and got up again for a leisure spot.
     EXPECT_EQ(Point(1).currentState, State::Resting);
     bool saved = false;
@@ -491,31 +497,12 @@ TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
     EXPECT_FALSE(game->Visible("Desk1/Built/PC/Flame"));
 }
 
-// With the walking copies of the workers, as the desks make them.
-class DesksWithWalkers : public Desks {
-protected:
-    static void SetUpTestSuite() {
-        Desks::SetUpTestSuite();
-        if (HasTemplate(walkerPath)) return;
-        registered = true;
-        RegisterTemplate(walkerPath, [](Object& walker) {
-            BuildPerson(walker, looks::Player());
-            walker.Add<NavAgent>().SetEnabled(false);
-        });
-    }
-    static void TearDownTestSuite() {
-        if (registered) RegisterTemplate(walkerPath, {});
-    }
-
-    static inline const std::string walkerPath = "Characters/Worker1";
-    static inline bool registered = false;
-};
-
-TEST_F(DesksWithWalkers, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
+TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     Launch();
     StepOn(SignOf(Desk(1)));
     game->Play(0.5f);
     ASSERT_TRUE(Point(1).isActive);
+    WaitForWorker(1);
     // No game is in development, so the worker gets up for a leisure spot.
     EXPECT_EQ(Point(1).currentState, State::Resting);
     ASSERT_TRUE(Point(1).useDestination);
@@ -540,10 +527,11 @@ TEST_F(DesksWithWalkers, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSe
     EXPECT_EQ(created->code_current, 1);
 }
 
-TEST_F(DesksWithWalkers, WithNoGameTheWalkerSetsOffForTheSpot) {
+TEST_F(Desks, WithNoGameTheWalkerSetsOffForTheSpot) {
     Launch();
     StepOn(SignOf(Desk(1)));
     game->Play(0.5f);
+    WaitForWorker(1);
     ASSERT_EQ(Point(1).currentState, State::Resting);
     const Vec3 spot = Point(1).useDestination->Owner().Position();
     game->Play(1.5f);

@@ -17,13 +17,21 @@
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/Gameplay/Amenities/ToiletController.h"
+#include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
+#include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
+
+// The seated worker's own rules: its wish cloud and its fading.
+WorkerController* Seated(const Ref<Object>& worker) {
+    return worker ? worker->Get<WorkerController>() : nullptr;
+}
 
 using State = PurchasePoint::TableState;
 
@@ -199,8 +207,13 @@ void PurchasePoint::PurchasingItem() {
         UpdateSotryIndex();
     }
     if (auto unfinished = UnfinishedRow(placeID, 1)) metrics.DeleteRowData(unfinished);
-    // No bus runs on the street yet to bring the new worker, who takes the seat at once.
-    WorkerArrived();
+    // The bus brings the new worker, who walks in and sits down; without one the worker takes the seat at
+    // once.
+    if (auto* bus = FindFirst<BusController>(); bus && destinationPoint) {
+        bus->CallBus(destinationPoint->Position(), worker.Get(), design->avatar, this, false);
+    } else {
+        WorkerArrived();
+    }
 }
 
 void PurchasePoint::OnTriggerEnter(Collider& other) {
@@ -276,6 +289,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->food_id = 0;
             metrics.UpdateRowData(row);
             if (flame) flame->SetActive(false);
+            if (auto* seated = Seated(worker)) seated->DisableWishes();
             break;
         }
         case State::Sleeping: {
@@ -297,6 +311,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 2;
             metrics.UpdateRowData(row);
             WriteRequest(wished->prefab);
+            if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab, foodID);
             RedrawRequests();
             break;
         }
@@ -314,6 +329,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 4;
             metrics.UpdateRowData(row);
             WriteRequest("Fire");
+            if (auto* seated = Seated(worker)) seated->SetFire();
             RedrawRequests();
             break;
         default: break;
@@ -443,6 +459,11 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
             Instantiate(workerPrefab, destinationPoint ? destinationPoint->Position() : Owner().Position());
         made.SetLocalEuler(made.LocalEuler() + Vec3(0, 180, 0));
         if (Animator* animator = made.GetInChildren<Animator>()) animator->CrossFade("FadeIn", 0);
+        if (auto* person = made.Get<WorkerController>()) {
+            person->workerToActivate = worker;
+            person->purchasePoint = this;
+            if (actionType == "toilet") person->ToiletWishOnOff(true);
+        }
         walker = made;
     }
     co_await Seconds(1);
@@ -459,6 +480,17 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
     if (!agent) co_return;
     agent->SetEnabled(true);
     agent->speed = walkerSpeed;
-    if (actionType == "point_of_interest" && useDestination)
+    auto* person = walker->Get<WorkerController>();
+    if (actionType == "point_of_interest" && useDestination) {
         agent->SetDestination(useDestination->Owner().Position());
+        if (person) {
+            person->workerStatus = WorkerController::WorkerStatus::GoToPointOfInterest;
+            person->lastPointOfInterest = useDestination;
+        }
+    }
+    if (auto* toilet = FindFirst<ToiletController>();
+        actionType == "toilet" && toilet && toilet->boxCollider) {
+        agent->SetDestination(toilet->boxCollider->WorldBounds().Center());
+        if (person) person->workerStatus = WorkerController::WorkerStatus::GoToToilet;
+    }
 }
