@@ -93,13 +93,12 @@ void AddShell(Object& room) {
     MeshBuilder shell = Floor();
     MeshBuilder glass;
     const float t = wallThickness;
-    // The back and side walls open onto the rooms around: the lounge and the kitchen to the north, rooms 1
+    // The back and side walls open onto the rooms around: the lounge to the north, rooms 1
     // and 2 to the west, the wing to the east.
     const float half = innerDoorWidth / 2;
     const float zn = roomNorth + t / 2;
     AddWallAlongX(shell, glass, zn, roomWest - t, loungeDoorX - half, wallHeight, {-5.4f}, 1.6f, -1);
-    AddWallAlongX(shell, glass, zn, loungeDoorX + half, kitchenDoorX - half, wallHeight, {}, 0, -1);
-    AddWallAlongX(shell, glass, zn, kitchenDoorX + half, roomEast + t, wallHeight, {3.6f}, 2.4f, -1);
+    AddWallAlongX(shell, glass, zn, loungeDoorX + half, roomEast + t, wallHeight, {3.6f}, 2.4f, -1);
     const float xw = roomWest - t / 2;
     AddWallAlongZ(shell, glass, xw, roomSouth, repairDoorZ - half, wallHeight, {}, 0, 1);
     AddWallAlongZ(shell, glass, xw, repairDoorZ + half, toiletDoorZ - half, wallHeight, {}, 0, 1);
@@ -129,25 +128,22 @@ void AddShell(Object& room) {
     look.unlit = true;
 
     AddWalkable(room, {0, 0, (roomSouth + roomNorth) / 2}, {roomEast - roomWest, roomNorth - roomSouth});
-    // The walls' solids stand apart from the floor, whose own object's colliders the walkers' plans ignore.
-    Object& walls = room.AddChild("WallSolids");
     const auto alongX = [&](float z, float west, float east) {
-        AddSolid(walls, {(west + east) / 2, 0, z}, {east - west, wallHeight, t});
+        AddSolid(room, {(west + east) / 2, 0, z}, {east - west, wallHeight, t});
     };
     const auto alongZ = [&](float x, float south, float north) {
-        AddSolid(walls, {x, 0, (south + north) / 2}, {t, wallHeight, north - south});
+        AddSolid(room, {x, 0, (south + north) / 2}, {t, wallHeight, north - south});
     };
     alongX(zn, roomWest - t, loungeDoorX - half);
-    alongX(zn, loungeDoorX + half, kitchenDoorX - half);
-    alongX(zn, kitchenDoorX + half, roomEast + t);
+    alongX(zn, loungeDoorX + half, roomEast + t);
     alongZ(xw, roomSouth - t, repairDoorZ - half);
     alongZ(xw, repairDoorZ + half, toiletDoorZ - half);
     alongZ(xw, toiletDoorZ + half, roomNorth + t);
     alongZ(xe, roomSouth - t, wingDoorZ - half);
     alongZ(xe, wingDoorZ + half, roomNorth + t);
     const float side = roomEast - doorEast + t;
-    AddSolid(walls, {doorWest - side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
-    AddSolid(walls, {doorEast + side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
+    AddSolid(room, {doorWest - side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
+    AddSolid(room, {doorEast + side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
 }
 
 // Posters and a clock on the back wall, so that it reads as a studio at a glance.

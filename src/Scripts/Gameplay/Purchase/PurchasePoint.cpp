@@ -16,10 +16,12 @@
 #include "Globals/Settings.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/l10n/LocalizationManager.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
@@ -48,12 +50,6 @@ std::shared_ptr<MetricsTypes::unfinished_points> UnfinishedRow(int placeID, int 
         });
 }
 
-// A desk's counter in the game in development, and the limit below which a step still adds.
-struct Counter {
-    int current = 0;
-    int limit = 0;
-};
-
 }  // namespace
 
 void PurchasePoint::OnCreate() {
@@ -80,7 +76,7 @@ void PurchasePoint::OnCreate() {
     playerInside = false;
     FindPriceLabel();
     activeCoins.clear();
-    if (Object* found = FindByTag("Player")) player = *found;
+    if (PlayerController* found = FindFirst<PlayerController>()) player = found->Owner();
     InitBlock();
 }
 
@@ -154,12 +150,15 @@ void PurchasePoint::OnFrame() {
             if (G::O->Settings->unlimitedMoney || G::O->PlayerData->money > 0) {
                 PurchasingItem();
             } else if (!notEnoughMoney) {
-                // The money bar's shake belongs to the main screen, which is not in this scene yet.
+                if (G::O->mainGUI) G::O->mainGUI->NoMoneyAnim();
                 notEnoughMoney = true;
             }
         }
     }
     if (!isActive) return;
+    // A worker resting with no walking copy to call back comes back by itself to a new game.
+    if (currentState == State::Resting && !walker && G::O->PlayerData->currentGame && !TargetMet())
+        CallBack();
     if (currentState == State::Working) IncrementWork();
     const int state = static_cast<int>(currentState);
     if (state < 6 || state > 9) CheckStatus();
@@ -260,6 +259,17 @@ void PurchasePoint::WriteRequest(const std::string& reason) {
     metrics.AddRowData(request);
 }
 
+void PurchasePoint::RedrawRequests() {
+    if (G::O->mainGUI) G::O->mainGUI->UpdateEmployeeBlock();
+}
+
+std::string PurchasePoint::BarName() const {
+    if (productType == "art" || productType == "script" || productType == "note") return "right";
+    if (productType == "CodeServer") return "server";
+    if (productType == "Art3d") return "bar3d";
+    return "left";
+}
+
 void PurchasePoint::ChangeStatus(TableState status, int addVar) {
     DataManager& metrics = *G::O->Metrics;
     bool saved = false;
@@ -269,7 +279,10 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             StartTyping();
             bool requested = false;
             metrics.GetRowData<MetricsTypes::worker_requests>(placeID, requested);
-            if (requested) metrics.DeleteRowData<MetricsTypes::worker_requests>(placeID);
+            if (requested) {
+                metrics.DeleteRowData<MetricsTypes::worker_requests>(placeID);
+                RedrawRequests();
+            }
             foodID = 0;
             SeatedPose("Working");
             row->status = 1;
@@ -299,6 +312,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             metrics.UpdateRowData(row);
             WriteRequest(wished->prefab);
             if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab, foodID);
+            RedrawRequests();
             break;
         }
         case State::GoToToilet:
@@ -316,6 +330,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             metrics.UpdateRowData(row);
             WriteRequest("Fire");
             if (auto* seated = Seated(worker)) seated->SetFire();
+            RedrawRequests();
             break;
         default: break;
     }
@@ -334,6 +349,9 @@ void PurchasePoint::SetPCToDefaulState() {
 }
 
 void PurchasePoint::WorkerArrived() {
+    // The walking copy becomes the seated worker again.
+    if (walker) walker->Destroy();
+    walker = {};
     if (useDestination) {
         useDestination->reserved = false;
         useDestination = {};
@@ -376,7 +394,7 @@ void PurchasePoint::IncrementWork() {
     }
     currentProgressTimer = 0;
     Run(IncrementWorkBar());
-    // The bubble flies to the main screen's bars, which this scene does not show yet.
+    if (bubblePrefab && G::O->mainGUI) G::O->mainGUI->AddBubbleToBar(Instantiate(bubblePrefab), BarName());
     if (TargetMet()) FindPointOfInterest();
 }
 
@@ -435,7 +453,7 @@ void PurchasePoint::FindPointOfInterest() {
 }
 
 Routine PurchasePoint::SpawnWorker(std::string actionType) {
-    Ref<Object> walker;
+    walker = {};
     if (workerPrefab) {
         Object& made =
             Instantiate(workerPrefab, destinationPoint ? destinationPoint->Position() : Owner().Position());
@@ -453,7 +471,6 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
         // A game created while the worker was getting up calls it straight back to the desk.
         const bool newWork = G::O->PlayerData->currentGame && !TargetMet();
         if (calledBack || newWork) {
-            if (walker) walker->Destroy();
             if (currentState == State::Resting) WorkerArrived();
             co_return;
         }

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Lookup.h"
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
+#include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/PlayerData.h"
@@ -20,6 +21,7 @@ void BankTruckController::OnCreate() {
     startPosition = Owner().Position();
     startRotation = Owner().Rotation();
     player = FindFirst<PlayerController>();
+    busController = FindFirst<BusController>();
 }
 
 void BankTruckController::SetAction(const std::string& action) {
@@ -42,7 +44,9 @@ void BankTruckController::OnFrame() {
 }
 
 void BankTruckController::CheckForBusOnLine() {
-    if (currentState == BankTruckState::MovingAway) return;
+    // The bus and the truck share the road: the truck waits for the last queued trip to set off.
+    if ((busController && busController->CheckBusQuery()) || currentState == BankTruckState::MovingAway)
+        return;
     requestActive = false;
     inAction = true;
     if (animator) animator->CrossFade("BankCar-In", 0);
