@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Time.h"
 #include "Globals/Global.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 
 void Kronos::NewMonthStart() {
     if (++currentMonth > 12) {
@@ -12,7 +13,7 @@ void Kronos::NewMonthStart() {
 
 void Kronos::UpdateMonthProgress() {
     if (!G::O || !G::O->mainGUI) return;
-    // The main screen's calendar redraw belongs here once the main screen exists.
+    G::O->mainGUI->UpdateCalendar();
 }
 
 void Kronos::OnFrame() {

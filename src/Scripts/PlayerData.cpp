@@ -21,6 +21,7 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Devices.h"
 #include "Platform/Notifications.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 
 namespace {
 
@@ -312,7 +313,7 @@ std::string PlayerData::PushText(const std::string& key) { return G::O->L10n->Ge
 
 void PlayerData::RedrawMainBar() {
     if (!G::O->mainGUI) return;
-    // The main screen's `updateBar` goes here once the main screen exists.
+    G::O->mainGUI->updateBar();
 }
 
 std::string PlayerData::MoneyText(int value) {

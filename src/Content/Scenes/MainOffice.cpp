@@ -2,13 +2,17 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/BusRoute.h"
+#include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PlayerHands.h"
+#include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
 #include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
+#include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterMover.h"
 #include "Engine/Render/Camera.h"
@@ -59,7 +63,8 @@ void AddCamera(Object& player) {
     rig.Snap();
 }
 
-// The main screen: for now the joystick, which answers anywhere on the lower two thirds of the screen.
+// The main screen over the joystick, which answers anywhere on the lower two thirds of the screen where no
+// button is; and the windows above it all.
 Joystick& AddMainScreen() {
     Object& screen = Object::Create("MainCanvas");
     screen.Add<Canvas>();
@@ -75,6 +80,8 @@ Joystick& AddMainScreen() {
     knob.Add<Image>({.sprite = "Ui/Circle", .color = Rgb(0xFFFFFF, 0.9f), .raycastTarget = false});
     stick.base = &base;
     stick.knob = &knob;
+    BuildMainScreen(screen);
+    BuildPopupHost();
     return stick;
 }
 
@@ -83,7 +90,10 @@ void BuildMainOffice() {
     Object& office = Object::Create("Office");
     BuildStreet(office);
     BuildMainRoom(office);
+    BuildBus(office);
     Object& player = AddPlayer();
+    BuildRooms(office);
+    BuildDesks(office);
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
     AddPlayerHands(player);

@@ -52,6 +52,8 @@ private:
     bool Pace();
     // Flies a bought disc into the truck and pays its price.
     void Buy(ItemCarrier& from, class GameCDController& disc);
+    // The tutorial steps that a sale by the player may complete.
+    void CheckTutorial();
 
     RoutineHandle arrival;
 };

@@ -1,7 +1,6 @@
 // The printer and the truck as the player sees them, saved for a look: printing, the shelf with discs, and
 // the truck arriving, waiting and paying.
 
-#include "Engine/Render/CameraRig.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Ui/UiRenderer.h"
 #include "Platform/OffscreenContext.h"
@@ -17,10 +16,6 @@ protected:
             uiRenderer.Draw();
         };
         game->read = [this] { return worldRenderer.ReadPixels(); };
-        if (getenv("CLOSE")) {
-            FindFirst<CameraRig>()->offset = {0, 5, -5.5f};
-            FindFirst<CameraRig>()->target = FindByName(getenv("CLOSE"));
-        }
     }
 
     Picture Shot(const std::string& name) {
@@ -63,7 +58,8 @@ TEST_F(DiscSalesLook, ThePrinterPrintsOntoItsShelfAndTheTruckComesToBuy) {
     // The disc comes out in the last seconds of the cycle.
     game->Play(printer.speed - 2);
     const Picture printing = Shot("printing");
-    EXPECT_GT(Changed(idle, printing, {0, 0}, {540, 960}), 2000) << "the queue, the monitor and the disc show";
+    EXPECT_GT(Changed(idle, printing, {0, 0}, {540, 960}), 2000)
+        << "the queue, the monitor and the disc show";
     game->Play(2 * printer.speed);
     Shot("shelf");
 

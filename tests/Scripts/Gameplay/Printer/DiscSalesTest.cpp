@@ -1,6 +1,7 @@
 // Published games turn into coins: the printer prints their orders onto its shelf, and the bank truck buys
 // the discs that the player brings it.
 
+#include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
 
 namespace {
@@ -187,6 +188,30 @@ TEST_F(Sale, ATruckSentAwayOnItsWayInNeverStandsAtTheBayAndComesAgainWhenCalled)
     WalkToBay();
     ASSERT_TRUE(PlayUntil([&] { return truck.currentState == TruckState::MovingAway; }, 12));
     EXPECT_EQ(Money(), before + 30);
+}
+
+TEST_F(Sale, ACallWaitsWhileTheBusHasTripsQueuedOnTheSharedRoad) {
+    BusController& bus = *FindFirst<BusController>();
+    const Vec3 inside{0, 0, 3};
+    bus.CallBus(inside, nullptr, "", nullptr, false);
+    bus.CallBus(inside, nullptr, "", nullptr, false);
+    game->Step(1.0f / 60);
+    ASSERT_TRUE(bus.CheckBusQuery()) << "the second trip waits for the first";
+    BankTruckController& truck = Truck();
+    TakeDiscs();
+    EXPECT_TRUE(truck.requestActive);
+    bool setOff = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            const bool queued = bus.CheckBusQuery();
+            setOff |= queued && truck.currentState != TruckState::Idle;
+            return !queued;
+        },
+        60));
+    EXPECT_FALSE(setOff) << "not while a trip was queued";
+    game->Step(1.0f / 60);
+    EXPECT_EQ(truck.currentState, TruckState::Moving) << "but as soon as the last one set off";
+    EXPECT_TRUE(truck.inAction);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Scene/Ref.h"
+#include "Engine/Scene/Template.h"
+#include "Globals/Mega/MegaBehavior.h"
+
+// The one host of the game scene's windows: it makes each kind of window from its template under
+// `container`, behind which `overlayObject` dims the office. It registers itself as `G::O->popupGUI` at
+// its start; code that may run earlier tests that slot first.
+class PopupGUI : public MegaBehavior {
+public:
+    Ref<Object> container;      // the windows are made under this
+    Ref<Object> overlayObject;  // the dimmer, one for all windows
+    Template tutorialPrefab;
+
+    Object& getContainer() const { return *container; }
+
+    // The tutorial card of the saved step when `step` is 0, else the card of that step.
+    void TutorialStepPopup(int step);
+
+private:
+    void OnStart() override;
+    // A window from its template under the container, at scale 1, set to pop open from the centre.
+    template <class Window>
+    Window& Open(const Template& recipe);
+};
