@@ -32,7 +32,7 @@ namespace {
 constexpr const char* discTemplate = "Items/GameCD";
 constexpr const char* queueIconTemplate = "Ui/PrintQueueIcon";
 
-const Vec3 printerAt{5.2f, 0, 2.6f};
+const Vec3 printerAt{4.7f, 0, 2.6f};
 const Vec3 bodyAt{0.5f, 0, 0.1f};      // in the printer's space
 const Vec3 shelfAt{-0.85f, 0, 0.05f};  // likewise
 const Vec3 padAt{-0.85f, 0, -1.0f};

@@ -3,6 +3,7 @@
 
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 namespace {
 
@@ -213,5 +214,64 @@ TEST_F(Sale, ACallWaitsWhileTheBusHasTripsQueuedOnTheSharedRoad) {
     EXPECT_EQ(truck.currentState, TruckState::Moving) << "but as soon as the last one set off";
     EXPECT_TRUE(truck.inAction);
 }
+
+// The tutorial steps that a sale by the player completes: at most one, each under its own conditions.
+struct SaleStep {
+    const char* what;
+    int step;
+    int extraMoney;   // added before the sale, which pays 40
+    int helperLevel;  // of the helper's speed; 0 hires none
+    bool secondWorker;
+    int printerTimeLevel;
+    int stepAfter;
+    bool silently;  // advanced without the step's card: the saved step moves on too
+};
+
+class SaleTutorial : public Sale, public testing::WithParamInterface<SaleStep> {
+protected:
+    ~SaleTutorial() override { Tutorial::tutorialStep = 1; }
+};
+
+TEST_P(SaleTutorial, ASaleAdvancesTheTutorialByOneStepAtMost) {
+    const SaleStep& c = GetParam();
+    G::O->PlayerData->changeBalance(c.extraMoney);
+    if (c.helperLevel > 0) {
+        auto helper = std::make_shared<MetricsTypes::staff>();
+        helper->staff_type = 3;
+        helper->capacity_level = helper->waiting_time_level = 1;
+        helper->speed_level = c.helperLevel;
+        Metrics().AddRowData(helper);
+    }
+    bool hired = false;
+    Metrics().GetRowData<MetricsTypes::workers>(2, hired);
+    for (int row = 0; c.secondWorker && !hired && row < 2; ++row) {
+        Metrics().AddRowData(std::make_shared<MetricsTypes::workers>());
+        Metrics().GetRowData<MetricsTypes::workers>(2, hired);
+    }
+    ASSERT_EQ(hired, c.secondWorker);
+    auto printer = Metrics().GetRowData<MetricsTypes::technics>(5);
+    printer->manufacturing_time_upgrade = c.printerTimeLevel;
+    Metrics().UpdateRowData(printer);
+    Tutorial::tutorialStep = c.step;
+    const double saved = Metrics().GetVariable("tutorial_step").number;
+
+    TakeDiscs();
+    WalkToBay();
+    const int before = Money();
+    ASSERT_TRUE(PlayUntil([&] { return Money() != before; }, 12));
+    EXPECT_EQ(Tutorial::tutorialStep, c.stepAfter) << c.what;
+    EXPECT_EQ(Metrics().GetVariable("tutorial_step").number, saved + (c.silently ? 1 : 0)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SaleTutorial,
+    testing::Values(SaleStep{"the first sale", 7, 0, 0, false, 1, 8, false},
+                    SaleStep{"no second worker yet", 8, 0, 0, false, 1, 8, false},
+                    SaleStep{"money for the artist's desk and a second worker", 8, 0, 0, true, 1, 9, false},
+                    SaleStep{"a helper not yet upgraded", 9, 0, 1, false, 1, 10, false},
+                    SaleStep{"an upgraded helper skips its card", 9, 0, 2, false, 1, 10, true},
+                    SaleStep{"too little money", 9, -600, 1, false, 1, 9, false},
+                    SaleStep{"upgraded helper, printer not yet upgraded", 10, 0, 2, false, 1, 11, false},
+                    SaleStep{"printer already upgraded", 10, 0, 2, false, 2, 10, false}));
 
 }  // namespace
