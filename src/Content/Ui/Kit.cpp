@@ -280,7 +280,7 @@ WindowParts Window(Object& root, Vec2 size, const std::string& titleKey) {
     root.Add<Animator>(PopupAnimations());
     // A little below the middle, so that the ribbon has room above.
     PanelParts panel = Panel(root, "Panel", At(Vec2(0.5f), size, {0, -40}));
-    Text& title = Ribbon(panel.root, titleKey);
+    Text& title = Ribbon(panel.root, titleKey, std::min(720.0f, size.x - 160));
     ButtonParts close = CloseButton(panel.root);
     // Below the ribbon's face.
     panel.body.Rectangle()->SetPlacement(Inset(theme::padding, theme::padding, theme::padding, 96));

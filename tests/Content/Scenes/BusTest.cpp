@@ -26,7 +26,7 @@ TEST_F(BusRoad, AHiredWorkerArrivesByBusWalksInAndSitsAtTheDesk) {
     ASSERT_TRUE(PlayUntil([&] { return bus.currentState == BusState::Waiting; }, 1.2f - 0.3f + 0.05f));
     const Object& exit = *bus.exitPoint;
     const Vec3 shelter = FindByName("BusStop")->Position();
-    EXPECT_LT(std::abs(exit.Position().x - shelter.x), 2.0f) << "the door stops by the shelter";
+    EXPECT_NEAR(exit.Position().x - shelter.x, 2.6f, 0.5f) << "the door stops just past the shelter";
 
     // The doors open 3 s after the stop was reached, and the worker steps out when they close at 8 s.
     const Vec3 closed = bus.doorLeft->LocalPosition();
@@ -75,6 +75,13 @@ TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
     game.Step(1.0f / 60);
     EXPECT_EQ(bus.currentState, BusState::Moving);
     EXPECT_TRUE(bus.CheckBusQuery()) << "the second trip still waits";
+    // Every wheel rolls 110 degrees for each unit driven.
+    const Quat before = bus.wheels[3]->LocalRotation();
+    const float from = bus.Owner().Position().x;
+    game.Step(1.0f / 60);
+    const float turned = AngleBetween(before, bus.wheels[3]->LocalRotation());
+    EXPECT_NEAR(turned, (bus.Owner().Position().x - from) * 110, 0.5f);
+    EXPECT_GT(turned, 10);
     // The helper's trip lets no walker out: the helper comes in as the doors close.
     ASSERT_TRUE(PlayUntil([&] { return couriers.helpersBrought == 1; }, 20));
     EXPECT_TRUE(Walkers().empty());

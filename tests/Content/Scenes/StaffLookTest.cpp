@@ -1,7 +1,12 @@
 // The staff as a player sees them, drawn and saved for a look: the bus at the stop with its doors open, a
 // new worker walking in, and the seated worker typing, asleep under its wish and panicking.
 
+#include <set>
+
+#include "Content/Scenes/Staff.h"
 #include "Engine/Render/CameraRig.h"
+#include "Engine/Scene/Template.h"
+#include "Globals/DataTypes/DictTypes.h"
 #include "StaffFixture.h"
 
 namespace {
@@ -16,10 +21,10 @@ protected:
         game.WalkAlong({{at.x, 0, from}, {0, 0, from}, {0, 0, to}, point}, 0.3f);
     }
     // The camera close over a shoulder of the seated worker, as a player who zoomed in would see it.
-    static void CloseUpOn(Object& target) {
+    static void CloseUpOn(Object& target, Vec3 offset = {0, 5, -5.2f}) {
         auto& rig = FindByTag("MainCamera")->Require<CameraRig>();
         rig.target = target;
-        rig.offset = {0, 5, -5.2f};
+        rig.offset = offset;
         rig.Snap();
     }
 };
@@ -33,6 +38,10 @@ TEST_F(StaffLook, TheBusTheWalkerAndTheSeatedWorker) {
     game.Play(3.8f);
     Draw();
     SavePicture("bus-at-the-stop");
+    // Seen from the office's side, where its doors are.
+    CloseUpOn(*bus.doorLeft->Parent(), {2, 5, 10});
+    SavePicture("bus-doors-open");
+    CloseUpOn(*FindByTag("Player"), {0, 16, -16.5f});
     game.drawing = false;
 
     ASSERT_TRUE(PlayUntil([&] { return !Walkers().empty(); }, 6));
@@ -64,6 +73,34 @@ TEST_F(StaffLook, TheBusTheWalkerAndTheSeatedWorker) {
     EXPECT_FALSE(game.Visible("Desk1/Worker/WishCloud/Coffee"));
     EXPECT_FALSE(game.Visible("Desk1/Worker/Model/Zz")) << "only a sleeper snores";
     SavePicture("worker-panicking");
+}
+
+TEST_F(StaffLook, EveryKindOfWorkerHasALookOfItsOwn) {
+    std::set<std::tuple<float, float, float>> shirts;
+    for (const auto& row : G::O->Dictionary->GetTableData<DictTypes::Workers>()) {
+        EXPECT_TRUE(HasTemplate(row->avatar)) << row->avatar;
+        const PersonLook look = ::StaffLook(row->avatar);
+        EXPECT_EQ(look.shirt, looks::Worker(row->workers_type).shirt)
+            << row->avatar << " dresses as its kind";
+        shirts.insert({look.shirt.r, look.shirt.g, look.shirt.b});
+    }
+    EXPECT_EQ(shirts.size(), 8u) << "one look for each of the eight kinds";
+    EXPECT_TRUE(HasTemplate(BusController::defaultWorker));
+
+    // Side by side on the pavement, walking, with the courier and a visitor at the end of the row.
+    std::vector<std::string> cast;
+    for (int desk = 1; desk <= 8; ++desk) cast.push_back("Characters/Worker" + std::to_string(desk));
+    cast.insert(cast.end(), {"Characters/Worker9", "Characters/Courier", BusController::defaultWorker});
+    for (size_t place = 0; place < cast.size(); ++place) {
+        Object& person =
+            Instantiate(LoadTemplate(cast[place]), {-4.6f + 0.85f * static_cast<float>(place), 0, -1.5f});
+        person.SetEuler({0, 180, 0});
+        person.GetInChildren<Animator>()->SetFloat("Forward", place % 2 == 0 ? 0.0f : 1.0f);
+    }
+    game.Play(0.5f);
+    CloseUpOn(*FindByName("Worker5"), {0, 9, -13});
+    Draw();
+    SavePicture("cast");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/ScrollView.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiLayout.h"
 #include "Engine/Ui/UiRenderer.h"
@@ -52,7 +53,11 @@ protected:
                    {.text = "Music", .alignment = Alignment::Left});
         kit::ListParts list = kit::List(body, "List", kit::Inset(0, 0, 200, 420));
         for (int i = 0; i < 5; ++i) {
-            Object& row = kit::Card(list.content, "Row" + std::to_string(i), kit::Sized({0, 150}));
+            kit::ButtonParts pick =
+                kit::MakeButton(list.content, "Pick" + std::to_string(i), kit::Sized({0, 150}),
+                                {.style = kit::Style::Plain, .inScrollView = true});
+            kit::OnPress(pick, [this, i] { picked.push_back(i); });
+            Object& row = pick.face.Owner();
             kit::Icon(row, "Icon", kit::At({0, 0.5f}, Vec2(110), {24, 0}), "Icons/Disc");
             kit::Label(row, "Name", kit::Inset(150, 20, 10, 10),
                        {.text = "Row " + std::to_string(i + 1), .alignment = Alignment::Left});
@@ -65,12 +70,33 @@ protected:
         world.Get<UiLayout>().Update();
     }
 
+    // One step of the pointer at a point of the layout, and a frame.
+    void Pointer(PointerInput::Phase phase, Vec2 point) {
+        InputFrame frame;
+        frame.width = static_cast<int>(GetParam().x);
+        frame.height = static_cast<int>(GetParam().y);
+        const Vec2 pixels = Screen::Current().ToPixels(point);
+        frame.pointer.push_back({phase, pixels.x, pixels.y, 0});
+        Input::Current().Set(frame);
+        world.Step(1.0f / 60);
+        frame.pointer.clear();
+        Input::Current().Set(frame);
+    }
+    void Tap(Vec2 point) {
+        Pointer(PointerInput::Phase::Down, point);
+        Pointer(PointerInput::Phase::Up, point);
+    }
+    void Wait(float seconds) {
+        for (float waited = 0; waited < seconds; waited += 1.0f / 60) world.Step(1.0f / 60);
+    }
+
     // Before the world, so that the renderer can be made in any test.
     OffscreenContext context{static_cast<int>(GetParam().x), static_cast<int>(GetParam().y)};
     TestDevices devices;
     World world{devices, 1};
     Object* canvas = nullptr;
     ToggleSwitch* toggle = nullptr;
+    std::vector<int> picked;
 };
 
 TEST_P(Kit, EveryPieceIsBigEnoughAndOnTheScreen) {
@@ -93,20 +119,27 @@ TEST_P(Kit, EveryPieceIsBigEnoughAndOnTheScreen) {
 TEST_P(Kit, TheSwitchFlipsWhenTappedAndTellsItsListeners) {
     std::vector<bool> heard;
     toggle->onChanged.Listen([&](bool on) { heard.push_back(on); });
-    const Vec2 center = toggle->Owner().Rectangle()->WorldRect().Center();
-    InputFrame frame;
-    frame.width = static_cast<int>(GetParam().x);
-    frame.height = static_cast<int>(GetParam().y);
-    const Vec2 pixels = Screen::Current().ToPixels(center);
-    for (auto phase : {PointerInput::Phase::Down, PointerInput::Phase::Up}) {
-        InputFrame press = frame;
-        press.pointer.push_back({phase, pixels.x, pixels.y, 0});
-        Input::Current().Set(press);
-        world.Step(1.0f / 60);
-    }
+    Tap(toggle->Owner().Rectangle()->WorldRect().Center());
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_FALSE(toggle->IsOn());
     EXPECT_EQ(toggle->track->color, toggle->offColor);
+}
+
+// A row of a list acts on a tap, a moment later, and a drag across the rows scrolls without acting.
+TEST_P(Kit, ARowOfAListActsOnATapAndNotOnADrag) {
+    const Rect first = canvas->FindBelow("Pick0")->Rectangle()->WorldRect();
+    Tap(first.Center());
+    EXPECT_TRUE(picked.empty());
+    Wait(0.3f);
+    EXPECT_EQ(picked, std::vector<int>{0});
+    Wait(1);
+    const Vec2 from = first.Center();
+    Pointer(PointerInput::Phase::Down, from);
+    for (int step = 1; step <= 8; ++step) Pointer(PointerInput::Phase::Move, from + Vec2(0, 30.0f * step));
+    Pointer(PointerInput::Phase::Up, from + Vec2(0, 240));
+    Wait(0.5f);
+    EXPECT_EQ(picked, std::vector<int>{0});
+    EXPECT_GT(canvas->FindBelow("List")->Require<ScrollView>().ScrollOffset().y, 100);
 }
 
 // Drawn over a plain floor and saved for a look: the panel, the coin button and the go button show in the

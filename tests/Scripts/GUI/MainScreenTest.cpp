@@ -136,9 +136,12 @@ TEST_F(MainScreen, TheStandardButtonActsAMomentAfterTheReleaseAndOnceASecond) {
     auto& button = game.Find("StaffButton")->Require<ButtonAdvanced>();
     int acted = 0;
     button.onClickAction.Listen([&] { ++acted; });
+    const size_t soundsBefore = game.devices.sounds.played.size();
     game.Tap("StaffButton");
     game.Play(0.1f);
     EXPECT_EQ(acted, 0) << "the tap animation first";
+    ASSERT_EQ(game.devices.sounds.played.size(), soundsBefore + 1);
+    EXPECT_EQ(game.devices.sounds.played.back().clip, "button");
     game.Play(0.15f);
     EXPECT_EQ(acted, 1);
     game.Tap("StaffButton");
@@ -229,9 +232,33 @@ TEST_F(MainScreen, TheHelpArrowPointsAtTheButtonOfTheStep) {
     }
     Screen().DisableHelpArrow();
     EXPECT_FALSE(game.Visible("HelpArrow"));
+    // Closing the card of a step that leads to a button shows the way to it.
+    Metrics().SetVariable("tutorial_step", 3);
+    Host().TutorialStepPopup(2);
+    game.Play(0.5f);
+    game.Tap("TutorialCard/Panel/Body/OkButton");
+    game.Play(0.3f);
+    EXPECT_TRUE(game.Visible("HelpArrow"));
+    EXPECT_NEAR(game.Find("HelpArrow")->Position().x,
+                game.Find("StartGameButton")->Rectangle()->WorldRect().max.x, 1);
+    Screen().DisableHelpArrow();
     Metrics().SetVariable("tutorial_step", 5);
     Screen().EnableHelpArrow();
     EXPECT_FALSE(game.Visible("HelpArrow")) << "nothing to point at";
+}
+
+TEST_F(MainScreen, TheFreeCoinsBadgeShowsAnHourAfterTheLastClaim) {
+    EXPECT_FALSE(game.Visible("FreeCoinsBadge")) << "a new player has just been given the first";
+    Metrics().SetVariable("free_coins_time", std::to_string(Now() - 3600));
+    Screen().UpdateFreeButton();
+    EXPECT_TRUE(game.Visible("FreeCoinsBadge"));
+    Metrics().SetVariable("free_coins_time", std::to_string(Now() - 3598));
+    Screen().UpdateFreeButton();
+    EXPECT_FALSE(game.Visible("FreeCoinsBadge"));
+    game.Play(1.1f);
+    EXPECT_FALSE(game.Visible("FreeCoinsBadge"));
+    game.Play(1);
+    EXPECT_TRUE(game.Visible("FreeCoinsBadge"));
 }
 
 TEST_F(MainScreen, ACardClosedForTheTutorialLeavesTheCalendarPaused) {

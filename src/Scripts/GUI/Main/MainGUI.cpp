@@ -126,7 +126,11 @@ void MainGUI::UpdateEmployeeBlock() {
 
 void MainGUI::RebuildCards() {
     cards.clear();
-    for (Object* card : std::vector<Object*>(employeeContainer->Children())) card->Destroy();
+    for (Object* card : std::vector<Object*>(employeeContainer->Children())) {
+        // Hidden at once, so that the row never lays out the old cards beside the new.
+        card->SetActive(false);
+        card->Destroy();
+    }
     auto rows = G::O->Metrics->GetTableData<MetricsTypes::worker_requests>();
     std::ranges::stable_sort(rows, {}, [](const auto& row) { return row->deadline; });
     const int now = Mega::Utils::UNIXTime::Now();
