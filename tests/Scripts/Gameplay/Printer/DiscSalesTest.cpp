@@ -215,6 +215,54 @@ TEST_F(Sale, ACallWaitsWhileTheBusHasTripsQueuedOnTheSharedRoad) {
     EXPECT_TRUE(truck.inAction);
 }
 
+// The helper as the printer and the truck see it: hands for two discs, and a note of what it was told.
+class TestHelper : public ItemCarrier {
+public:
+    bool CanPlayerTakeOneMoreItem() const override { return items.size() < 2; }
+    void AddItemToPlayer(ItemController& item) override {
+        item.flyToHelper = true;
+        ItemCarrier::AddItemToPlayer(item);
+    }
+    void DeliverItems() override { ++delivered; }
+    void SetIdle() override { ++idled; }
+    int delivered = 0;
+    int idled = 0;
+};
+
+TEST_F(Sale, TheHelperIsLoadedAtTheShelfAndEmptiedAtTheTruckWhichWaitsForThePlayersDisc) {
+    Object& walker = Instantiate(Template{"Helper",
+                                          [](Object& root) {
+                                              Object& hand = root.AddChild("Hand", {0, 0.9f, 0.35f});
+                                              root.Add<TestHelper>().itemHandlePoint = hand;
+                                          }},
+                                 ShelfPad() + Vec3(0.6f, 0, 0));
+    TestHelper& helper = walker.Require<TestHelper>();
+    PrinterController& printer = Printer();
+    BankTruckController& truck = Truck();
+    printer.SetHelperArrived(helper);
+    ASSERT_TRUE(PlayUntil([&] { return helper.delivered == 1; }, 3)) << "full hands send it to deliver";
+    EXPECT_EQ(helper.items.size(), 2u);
+    EXPECT_FALSE(printer.helperArrived);
+    EXPECT_EQ(printer.itemsLeft, 1);
+    EXPECT_EQ(truck.currentState, TruckState::Moving) << "the helper's discs call the truck too";
+    EXPECT_FALSE(Hands().gameCDsInHands);
+
+    WalkToShelf();
+    ASSERT_TRUE(PlayUntil([] { return Hands().actualItemsInHands == 1; }, 2));
+    game->WalkAlong({{2.5f, 0, 1.8f}});
+    ASSERT_TRUE(PlayUntil([&] { return truck.currentState == TruckState::Waiting; }, 8));
+    const int before = Money();
+    truck.SetHelperArrived(helper);
+    ASSERT_TRUE(PlayUntil([&] { return helper.idled == 1; }, 3));
+    EXPECT_EQ(Money(), before + 75 + 40) << "both of the helper's discs, from the top of the shelf";
+    EXPECT_TRUE(helper.items.empty());
+    EXPECT_EQ(truck.currentState, TruckState::Waiting) << "the player still carries a disc";
+
+    WalkToBay();
+    ASSERT_TRUE(PlayUntil([&] { return truck.currentState == TruckState::MovingAway; }, 3));
+    EXPECT_EQ(Money(), before + 75 + 40 + 40);
+}
+
 // The tutorial steps that a sale by the player completes: at most one, each under its own conditions.
 struct SaleStep {
     const char* what;
