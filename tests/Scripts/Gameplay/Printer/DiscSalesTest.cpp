@@ -3,6 +3,7 @@
 
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
+#include "Scripts/Gameplay/Supply/TechnicsController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 namespace {
@@ -98,6 +99,30 @@ TEST_F(DiscSales, TheLastCopyEndsItsOrderAndACycleCutShortByQuittingLosesItsCopy
     EXPECT_FALSE(Printer().isManufacturing);
     EXPECT_FALSE(game->Visible("Printer/PrintQueue")) << "an empty queue hides its display";
     EXPECT_EQ(game->devices.sounds.Playing("Printer"), nullptr);
+}
+
+TEST_F(DiscSales, AnUpgradeChangesThePaceAndTheShelfButStartsNothingByItself) {
+    Order(6, 40, "SpacePests");
+    PrinterController& printer = Printer();
+    printer.PrintCurrentCDS();
+    game->Play(4 * printer.speed + 0.5f);
+    ASSERT_EQ(printer.itemsLeft, 4);
+    auto levels = Metrics().GetRowData<MetricsTypes::technics>(5);
+    levels->capacity_upgrade = 2;
+    levels->manufacturing_time_upgrade = 3;
+    Metrics().UpdateRowData(levels);
+    TechnicsController::UpdateTechnics(5);
+    // Two more places, and a second less than the base speed.
+    EXPECT_EQ(printer.capacity, 6);
+    EXPECT_FLOAT_EQ(printer.speed, 7);
+    EXPECT_EQ(game->Find("Printer/TooltipCanvas/Value")->Require<Text>().text, "4/6");
+    EXPECT_EQ(printer.itemsLeft, 4) << "the discs stay where they are";
+    game->Play(1);
+    EXPECT_FALSE(printer.isManufacturing);
+    printer.PrintCurrentCDS();
+    ASSERT_TRUE(printer.isManufacturing);
+    game->Play(7.1f);
+    EXPECT_EQ(printer.itemsLeft, 5);
 }
 
 // Three discs of two games on the shelf, then the player at the shelf with hands for all three.
