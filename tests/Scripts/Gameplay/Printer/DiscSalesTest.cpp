@@ -151,22 +151,31 @@ TEST_F(Sale, TheTruckComesForTheDiscsPaysEachOnesPriceAndLeavesWhenThePlayerHasN
     EXPECT_TRUE(truck.inAction);
     EXPECT_EQ(truck.currentState, TruckState::Moving);
     const int before = Money();
+    const Object& wheel = *game->Find("BankTruck/WheelFL");
+    const Object& door = *game->Find("BankTruck/Door");
+    const Quat rolling = wheel.LocalRotation();
+    const Vec3 shut = door.LocalPosition();
     WalkToBay();
     EXPECT_EQ(Money(), before) << "nothing is bought before the truck is there";
+    EXPECT_GT(std::abs(glm::dot(rolling, wheel.LocalRotation()) - 1), 1e-4f) << "its wheels turn";
+    EXPECT_FALSE(game->Visible("BankTruck/Marker"));
     ASSERT_TRUE(PlayUntil([&] { return truck.currentState == TruckState::Waiting; }, 8));
     EXPECT_NEAR(truck.Owner().Position().x, 6, 0.05f) << "at its bay";
     EXPECT_TRUE(game->Visible("BankTruck/Marker"));
 
     // Three sales half a second apart, the top of the stack first, each with its own price and sound.
     std::vector<int> paid;
+    float doorOpen = 0;
     int money = Money();
     const int sounds = game->devices.sounds.TimesPlayed("Sale1");
     for (float played = 0; played < 2.5f && paid.size() < 3; played += 1.0f / 60) {
         game->Step(1.0f / 60);
+        if (Money() != money && paid.empty()) doorOpen = glm::length(door.LocalPosition() - shut);
         if (Money() != money) paid.push_back(Money() - money);
         money = Money();
     }
     EXPECT_EQ(paid, (std::vector<int>{40, 40, 75}));
+    EXPECT_GT(doorOpen, 0.8f) << "the door had slid open";
     EXPECT_EQ(game->devices.sounds.TimesPlayed("Sale1"), sounds + 3);
     EXPECT_TRUE(Hands().items.empty());
     EXPECT_FALSE(Hands().gameCDsInHands);
