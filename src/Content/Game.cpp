@@ -15,7 +15,7 @@ void RegisterGame() {
     RegisterMainOffice();
     RegisterRebirth();
     RegisterFoodTemplates();
-    RegisterDiscTemplates();
     RegisterDeskTemplates();
     RegisterStaff();
+    RegisterDiscTemplates();
 }

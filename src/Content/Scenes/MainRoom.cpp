@@ -128,13 +128,11 @@ void AddShell(Object& room) {
     look.unlit = true;
 
     AddWalkable(room, {0, 0, (roomSouth + roomNorth) / 2}, {roomEast - roomWest, roomNorth - roomSouth});
-    // The walls' solids stand apart from the floor, whose own object's colliders the walkers' plans ignore.
-    Object& walls = room.AddChild("WallSolids");
     const auto alongX = [&](float z, float west, float east) {
-        AddSolid(walls, {(west + east) / 2, 0, z}, {east - west, wallHeight, t});
+        AddSolid(room, {(west + east) / 2, 0, z}, {east - west, wallHeight, t});
     };
     const auto alongZ = [&](float x, float south, float north) {
-        AddSolid(walls, {x, 0, (south + north) / 2}, {t, wallHeight, north - south});
+        AddSolid(room, {x, 0, (south + north) / 2}, {t, wallHeight, north - south});
     };
     alongX(zn, roomWest - t, loungeDoorX - half);
     alongX(zn, loungeDoorX + half, roomEast + t);
@@ -144,8 +142,8 @@ void AddShell(Object& room) {
     alongZ(xe, roomSouth - t, wingDoorZ - half);
     alongZ(xe, wingDoorZ + half, roomNorth + t);
     const float side = roomEast - doorEast + t;
-    AddSolid(walls, {doorWest - side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
-    AddSolid(walls, {doorEast + side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
+    AddSolid(room, {doorWest - side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
+    AddSolid(room, {doorEast + side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
 }
 
 // Posters and a clock on the back wall, so that it reads as a studio at a glance.

@@ -102,8 +102,7 @@ void Wall(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height) {
     shell.Box({middle.x, height / 2, middle.y}, {span.x, height, span.y}, p::wall, 0.02f)
         .Box({middle.x, height + 0.03f, middle.y}, {span.x + 0.04f, 0.06f, span.y + 0.04f}, p::wallTrim,
              0.02f);
-    // Apart from the floor, whose own object's colliders the walkers' plans ignore.
-    AddSolid(room.AddChild("WallSolid"), {middle.x, 0, middle.y}, {span.x, wallHeight, span.y});
+    AddSolid(room, {middle.x, 0, middle.y}, {span.x, wallHeight, span.y});
 }
 
 // The same, with the room's doorway left open where it lies on the wall.
@@ -146,7 +145,15 @@ void AddBuilt(Object& built, const RoomPlace& place) {
     // The room's accent: a band along the back wall.
     floor.Box({(w + e) / 2, 0.45f, n - wallThickness / 2 - 0.01f}, {e - w - wallThickness, 0.9f, 0.01f},
               place.accent, 0);
+    // A poster in the accent colour on the back wall, and a plant in the far corner.
+    const float face = n - wallThickness / 2 - 0.02f;
+    floor.Box({(w + e) / 2, 1.55f, face}, {1.0f, 1.2f, 0.03f}, p::plastic, 0.01f)
+        .Box({(w + e) / 2, 1.6f, face - 0.02f}, {0.8f, 0.8f, 0.01f}, place.accent, 0)
+        .Sphere({(w + e) / 2, 1.65f, face - 0.03f}, {0.22f, 0.22f, 0.01f}, p::plastic, 16)
+        .Box({(w + e) / 2, 1.1f, face - 0.02f}, {0.7f, 0.07f, 0.01f}, place.accent.Darker(0.2f), 0);
     AddProp(built, "Floor", floor.Build(), Vec3(0));
+    AddSolid(AddProp(built, "Plant", models::Plant(), {w + 0.55f, 0, n - 0.55f}, w * 17), Vec3(0),
+             {0.45f, 1.0f, 0.45f});
 }
 
 void AddSite(Object& site, const RoomPlace& place) {

@@ -86,13 +86,13 @@ void BuildStreet(Object& root) {
     const float pavementMiddle = (pavementNorth + pavementSouth) / 2;
     AddWalkable(street, {0, 0, pavementMiddle}, {2 * walkReach, pavementNorth - pavementSouth});
     // Walkers keep to the pavement: the kerb, the lawn beside the building and the ends of the street stop
-    // them. Their solids stand apart from the floor, whose own object's colliders the walkers' plans ignore.
-    Object& edges = street.AddChild("PavementEdges");
-    AddSolid(edges, {0, 0, pavementSouth - 0.15f}, {2 * walkReach, 1, 0.3f});
+    // them.
+    AddSolid(street, {0, 0, pavementSouth - 0.15f}, {2 * walkReach, 1, 0.3f});
     for (const float side : {-1.0f, 1.0f}) {
         const float lawnWidth = walkReach - roomEast - wallThickness;
-        AddSolid(edges, {side * (walkReach - lawnWidth / 2), 0, pavementNorth + 0.15f}, {lawnWidth, 1, 0.3f});
-        AddSolid(edges, {side * (walkReach + 0.15f), 0, pavementMiddle},
+        AddSolid(street, {side * (walkReach - lawnWidth / 2), 0, pavementNorth + 0.15f},
+                 {lawnWidth, 1, 0.3f});
+        AddSolid(street, {side * (walkReach + 0.15f), 0, pavementMiddle},
                  {0.3f, 1, pavementNorth - pavementSouth});
     }
     Object& stop = AddProp(street, "BusStop", models::BusShelter(), {-8.5f, 0, pavementSouth + 0.9f}, 180);

@@ -60,7 +60,7 @@ TEST_F(BusRoad, AHiredWorkerArrivesByBusWalksInAndSitsAtTheDesk) {
 
 TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
     auto& couriers = FindByName("BusRoad")->AddChild("Couriers").Add<CourierManager>();
-    // The office's own truck, which the bus looks at.
+    // The truck in action on the road, as it is while it drives to its bay, stands there or drives off.
     auto& truck = *FindFirst<BankTruckController>();
     truck.inAction = true;
     BusController& bus = Bus();

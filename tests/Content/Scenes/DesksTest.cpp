@@ -21,6 +21,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Platform/OffscreenContext.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
@@ -102,6 +103,9 @@ protected:
         auto created = std::make_shared<MetricsTypes::games>();
         created->code_target = 10;
         created->game_icon = 1;
+        created->genre = 1;
+        created->theme = 1;
+        created->platform = 1;
         created->status = 1;  // in development
         G::O->Metrics->AddRowData(created);
         G::O->PlayerData->currentGame = created;
@@ -322,32 +326,6 @@ TEST_F(Desks, WalkersFindNoWayIntoAnUnboughtRoomUntilItIsBought) {
     EXPECT_LT(glm::length(Flat(walker.Position() - toilet)), 0.1f);
 }
 
-TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
-    Launch();
-    StepOn(SignOf(Desk(1)));
-    game->Play(0.5f);
-    ASSERT_TRUE(Point(1).isActive);
-    WaitForWorker(1);
-    // No game is in development, so the worker gets up for a leisure spot.
-    EXPECT_EQ(Point(1).currentState, State::Resting);
-    ASSERT_TRUE(Point(1).useDestination);
-    PointOfInterest& spot = *Point(1).useDestination;
-    EXPECT_TRUE(spot.reserved);
-    // A game created within the second before the worker sets off.
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
-    game->Play(1);
-    EXPECT_EQ(Point(1).currentState, State::Working);
-    EXPECT_FALSE(spot.reserved);
-    EXPECT_TRUE(game->Visible("Desk1/Worker"));
-    // And it works: a step every 9 s, the counter up 1.2 s after it.
-    game->Play(10.5f);
-    EXPECT_EQ(created->code_current, 1);
-}
-
 TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
     WorkingFirstDesk();
     Point(1).ChangeStatus(State::Sleeping, 1);  // wishes for a coffee
@@ -522,6 +500,53 @@ TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
     EXPECT_FALSE(game->Visible("Desk1/Built/PC/Flame"));
 }
 
+TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    game->Play(0.5f);
+    ASSERT_TRUE(Point(1).isActive);
+    WaitForWorker(1);
+    // No game is in development, so the worker gets up for a leisure spot.
+    EXPECT_EQ(Point(1).currentState, State::Resting);
+    ASSERT_TRUE(Point(1).useDestination);
+    PointOfInterest& spot = *Point(1).useDestination;
+    EXPECT_TRUE(spot.reserved);
+    EXPECT_FALSE(game->Visible("Desk1/Worker"));
+    ASSERT_TRUE(FindByName("Worker1")) << "the walking copy, about to set off";
+    // A game created within the second before the worker sets off.
+    auto created = std::make_shared<MetricsTypes::games>();
+    created->code_target = 10;
+    created->game_icon = 1;
+    created->status = 1;
+    G::O->Metrics->AddRowData(created);
+    G::O->PlayerData->currentGame = created;
+    game->Play(1);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_FALSE(spot.reserved);
+    EXPECT_TRUE(game->Visible("Desk1/Worker"));
+    EXPECT_FALSE(FindByName("Worker1"));
+    // And it works: a step every 9 s, the counter up 1.2 s after it.
+    game->Play(10.5f);
+    EXPECT_EQ(created->code_current, 1);
+}
+
+TEST_F(Desks, WithNoGameTheWalkerSetsOffForTheSpot) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    game->Play(0.5f);
+    WaitForWorker(1);
+    ASSERT_EQ(Point(1).currentState, State::Resting);
+    const Vec3 spot = Point(1).useDestination->Owner().Position();
+    game->Play(1.5f);
+    Object* walker = FindByName("Worker1");
+    ASSERT_TRUE(walker);
+    const NavAgent& agent = walker->Require<NavAgent>();
+    EXPECT_TRUE(agent.IsEnabled());
+    EXPECT_LT(glm::length(Flat(agent.Destination() - spot)), 0.5f);
+    EXPECT_TRUE(Point(1).useDestination->reserved);
+    EXPECT_EQ(Point(1).currentState, State::Resting);
+}
+
 }  // namespace
 
 namespace {
@@ -564,6 +589,9 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;
     created->game_icon = 1;
+    created->genre = 1;
+    created->theme = 1;
+    created->platform = 1;
     G::O->Metrics->AddRowData(created);
     G::O->PlayerData->currentGame = created;
     Point(1).CallBack();
@@ -575,8 +603,12 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     Point(1).ChangeStatus(State::UseRepairRoom, 0);
     game->Play(1);
     shot("panic");
+    // The game's block on the main screen would stand where the harness holds the joystick.
+    G::O->PlayerData->currentGame = nullptr;
+    G::O->mainGUI->updateBar();
 
     SetStage(8);
+    EXPECT_EQ(PriceShown(Desk(2)), "100") << "a later stage keeps what was paid";
     game->WalkAlong({{-5.2f, 0, 6.8f}}, 0.3f);
     game->Play(1);
     shot("site-west");
@@ -587,6 +619,15 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     game->Play(1);
     shot("site-east");
     EXPECT_FALSE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
+
+    // The wing, bought, with every desk sign on offer.
+    game->WalkAlong({{6.3f, 0, 2.2f}, SignOf(*FindByName("Room4"))}, 0.3f);
+    game->Play(6);
+    EXPECT_TRUE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
+    SetStage(18);
+    game->WalkAlong({{12.3f, 0, 3.0f}}, 0.3f);
+    game->Play(1);
+    shot("wing");
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ protected:
         auto created = std::make_shared<MetricsTypes::games>();
         created->status = 1;
         created->game_icon = 1;
+        created->genre = 1;
+        created->theme = 1;
+        created->platform = 1;
         created->code_target = 50;
         G::O->Metrics->AddRowData(created);
         G::O->PlayerData->currentGame = created;

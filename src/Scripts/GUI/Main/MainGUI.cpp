@@ -19,6 +19,7 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Devices.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
+#include "Scripts/GUI/Publishing/GameNameLabel.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 
@@ -65,7 +66,7 @@ void MainGUI::updateBar() {
 }
 
 void MainGUI::ShowGame(const MetricsTypes::games& game) {
-    SetText(gameNameText, game.game_name);
+    if (gameNameText) ShowGameName(*gameNameText, game.game_name);
     if (gameIcon) {
         gameIcon->sprite =
             "GameIcons/" + G::O->Dictionary->GetRowData<DictTypes::Game_pictures>(game.game_icon)->pic;

@@ -12,11 +12,20 @@ public:
     Ref<Object> container;      // the windows are made under this
     Ref<Object> overlayObject;  // the dimmer, one for all windows
     Template tutorialPrefab;
+    Template publicationPrefab;
+    Template metacriticsPrefab;
+    Template monthlyPrefab;
 
     Object& getContainer() const { return *container; }
 
     // The tutorial card of the saved step when `step` is 0, else the card of that step.
     void TutorialStepPopup(int step);
+    // The publishing window of a game whose targets are met, over the dimmer; the calendar runs on.
+    void publicationPopup(int gameID);
+    // A past game's two reviews.
+    void MetacriticsPopup(int gameID);
+    // The month's takings, paid as the window opens.
+    void MonthlyPopup();
 
 private:
     void OnStart() override;
