@@ -5,6 +5,7 @@
 #include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
+#include "Content/Scenes/Helper.h"
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
 #include "Content/Scenes/Staff.h"
@@ -17,5 +18,6 @@ void RegisterGame() {
     RegisterFoodTemplates();
     RegisterDeskTemplates();
     RegisterStaff();
+    RegisterHelper();
     RegisterDiscTemplates();
 }

@@ -217,6 +217,15 @@ PersonLook looks::Courier() {
             .accent = Rgb(0x1F5E3A)};
 }
 
+PersonLook looks::Helper() {
+    return {.skin = Rgb(0xE0AC69),
+            .hair = Rgb(0x4A2C1A),
+            .shirt = Rgb(0xF08A24),
+            .trousers = Rgb(0x2F5DA8),
+            .hairStyle = PersonLook::Hair::Short,
+            .accent = Rgb(0xF4F4F4)};
+}
+
 PersonLook looks::Business() {
     return {.skin = Rgb(0xF2C29B),
             .hair = Rgb(0x3E2723),

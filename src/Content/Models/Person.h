@@ -32,6 +32,8 @@ PersonLook Player();
 PersonLook Worker(int workerType, int variant = 0);
 // The courier: a green uniform with a cap.
 PersonLook Courier();
+// The helper: an orange shirt under denim overalls; the headset and the bib come with its template.
+PersonLook Helper();
 // A visitor in a grey suit, for a walker without a look of its own.
 PersonLook Business();
 }  // namespace looks

@@ -5,6 +5,7 @@
 #include "Content/Scenes/BusRoute.h"
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
+#include "Content/Scenes/Helper.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PlayerHands.h"
@@ -99,6 +100,7 @@ void BuildMainOffice() {
     AddPlayerHands(player);
     BuildSupply(office);
     BuildDiscSales(office);
+    BuildHelper(office);
 }
 
 }  // namespace

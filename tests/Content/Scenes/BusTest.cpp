@@ -1,7 +1,7 @@
 // The staff bus on the real office's road: it brings each hired worker, one trip after another, and gives
 // way to the bank truck.
 
-#include "Scripts/Gameplay/Helper/CourierManager.h"
+#include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "StaffFixture.h"
 
@@ -59,7 +59,6 @@ TEST_F(BusRoad, AHiredWorkerArrivesByBusWalksInAndSitsAtTheDesk) {
 }
 
 TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
-    auto& couriers = FindByName("BusRoad")->AddChild("Couriers").Add<CourierManager>();
     // The truck in action on the road, as it is while it drives to its bay, stands there or drives off.
     auto& truck = *FindFirst<BankTruckController>();
     truck.inAction = true;
@@ -83,7 +82,7 @@ TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
     EXPECT_NEAR(turned, (bus.Owner().Position().x - from) * 110, 0.5f);
     EXPECT_GT(turned, 10);
     // The helper's trip lets no walker out: the helper comes in as the doors close.
-    ASSERT_TRUE(PlayUntil([&] { return couriers.helpersBrought == 1; }, 20));
+    ASSERT_TRUE(PlayUntil([&] { return FindAll<HelperController>().size() == 1; }, 20));
     EXPECT_TRUE(Walkers().empty());
     ASSERT_TRUE(PlayUntil([&] { return bus.currentState == BusState::WaitingForActivation; }, 20));
     game.Step(1.0f / 60);
@@ -93,7 +92,7 @@ TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
     // A trip with no template of its own brings the default walker, who walks to where it was sent.
     ASSERT_TRUE(PlayUntil([&] { return !Walkers().empty(); }, 20));
     EXPECT_EQ(Walkers().front()->Owner().Name(), "SM_Chr_Business_Male_04");
-    EXPECT_EQ(couriers.helpersBrought, 1);
+    EXPECT_EQ(FindAll<HelperController>().size(), 1u);
     const Ref<Object> walking = Walkers().front()->Owner();
     Vec3 last{0};
     ASSERT_TRUE(PlayUntil(
@@ -106,7 +105,6 @@ TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
 }
 
 TEST_F(BusRoad, TheTruckCalledWhileTripsAreQueuedWaitsForTheBusToTakeTheLast) {
-    FindByName("BusRoad")->AddChild("Couriers").Add<CourierManager>();
     BusController& bus = Bus();
     auto& truck = *FindFirst<BankTruckController>();
     bus.CallBus(Vec3(0), nullptr, "", nullptr, true);

@@ -198,7 +198,7 @@ TEST_F(Walkers, ACouriersStackKeepsItsCountsWhateverIsTaken) {
 }
 
 TEST_F(Walkers, ACourierServesItsStandAndWalksBackToVanish) {
-    auto& couriers = FindByName("MainRoom")->AddChild("Couriers", {0, 0, 2.5f}).Add<CourierManager>();
+    auto& couriers = *FindFirst<CourierManager>();
     auto& stand = FindByName("MilkStand")->Require<DispenserController>();
     couriers.activeCouriers.push_back(stand);
     Object& courier = Instantiate(LoadTemplate("Characters/Courier"), couriers.Owner().Position());

@@ -4,16 +4,28 @@
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Random.h"
+#include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 
-// The toilet with its two cabins, each with a stock of rolls. This is the part that walkers use; the stock,
-// its labels and the cabins' timers belong to the toilet's own rules.
+// The toilet with its two cabins, each with a stock of rolls. This is the part that walkers and the helper
+// use; the player's restocking, its labels and the cabins' timers belong to the toilet's own rules.
 class ToiletController : public Component {
 public:
     Ref<BoxCollider> boxCollider;         // walkers head for its centre
     std::array<int, 2> itemsCount{2, 2};  // rolls in each cabin
     std::array<bool, 2> cabinIsEmpty{true, true};
     std::array<Ref<Object>, 2> cabinWorker;
+    int capacity = 12;  // rolls a cabin holds
+    float moveDelay = 0.5f;
+    float currentMoveDelay = 0;
+    bool helperArrived = false;
+    Ref<ItemCarrier> helper;
+
+    // The helper stands at the toilet with rolls: it puts one each half second into a cabin with room.
+    void SetHelperArrived(ItemCarrier& arrived) {
+        helper = arrived;
+        helperArrived = true;
+    }
 
     // Cabin 0 or cabin 1 has a roll.
     bool PaperAvailable() const { return itemsCount[0] > 0 || itemsCount[1] > 0; }
@@ -33,7 +45,33 @@ public:
     }
 
 private:
+    static constexpr int toiletRoll = 5;
+
     void OnCreate() override {
         if (!boxCollider) boxCollider = Get<BoxCollider>();
+    }
+    void OnFrame() override {
+        if (!helperArrived || !helper) return;
+        if (currentMoveDelay < moveDelay) {
+            currentMoveDelay += Time::Delta();
+            return;
+        }
+        currentMoveDelay = 0;
+        const int cabin = itemsCount[0] < capacity ? 0 : (itemsCount[1] < capacity ? 1 : -1);
+        ItemController* roll = helper->FindItem(toiletRoll);
+        if (cabin < 0 || !roll) {
+            helperArrived = false;
+            if (cabin < 0) {
+                helper->ThrowEverythingToTrashCan();
+            } else {
+                helper->SetIdle();
+            }
+            return;
+        }
+        helper->RemoveItemFromPlayer(*roll);
+        roll->flyToPlayer = false;
+        roll->removeAfterFlying = true;
+        roll->FlyObject(Owner(), 0);
+        ++itemsCount[cabin];
     }
 };

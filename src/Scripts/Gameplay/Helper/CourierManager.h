@@ -1,28 +1,34 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Template.h"
 
 class DispenserController;
 
-// Sends couriers to the stands and brings the hired helper in. This is the part that couriers and the bus
-// call.
+// The office's dispatch, one per office scene: it brings the hired helper in at every start and sends a
+// courier to a stand for each delivery ordered. Couriers and the helper are made at its own place, as its
+// children; a courier walks back there and vanishes.
 class CourierManager : public Component {
 public:
+    Template baseCourierPrefab;
+    Template baseHelperPrefab;
+    Ref<Object> spawnPoint;                                // its own object, taken at creation
     std::vector<Ref<DispenserController>> activeCouriers;  // the stands with a courier under way
-    int helpersBrought = 0;
 
-    void RemoveCourier(DispenserController& dispenserController) {
-        std::erase_if(activeCouriers, [&](const Ref<DispenserController>& stand) {
-            return !stand || stand.Get() == &dispenserController;
-        });
-    }
-    bool IsCourierActive(DispenserController& dispenserController) const {
-        return std::ranges::any_of(activeCouriers, [&](const Ref<DispenserController>& stand) {
-            return stand.Get() == &dispenserController;
-        });
-    }
-    void ActivateHelper() { ++helpersBrought; }
+    void InitBlock();
+    // The bus has brought the helper.
+    void ActivateHelper();
+    void ActivateCourier(DispenserController& dispenserController);
+    void RemoveCourier(DispenserController& dispenserController);
+    bool IsCourierActive(DispenserController& dispenserController) const;
+    // Gives every helper its levels again, after a staff upgrade.
+    static void UpdateHelperStats();
+
+private:
+    void OnStart() override;
+
+    Routine HelperActivation();
+    Routine CourierDispatch(Ref<DispenserController> stand);
 };
