@@ -4,6 +4,7 @@
 #include "Content/Ui/Kit.h"
 #include "Content/Ui/NewGameWindow.h"
 #include "Content/Ui/PublishingWindow.h"
+#include "Content/Ui/StaffWindows.h"
 #include "Content/Ui/StatisticsWindow.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Canvas.h"
@@ -13,9 +14,11 @@
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/VerticalLayout.h"
+#include "Globals/Global.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/GUI/Popups/ButtonAdvanced.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
 namespace {
@@ -87,10 +90,13 @@ void AddCornerButtons(Object& screen, MainGUI& gui) {
 
 // Staff and equipment, down the right edge.
 void AddUpgradeButtons(Object& screen, MainGUI& gui) {
-    gui.tutorialUpgradeButton =
-        &SideButton(screen, "StaffButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, 0}),
-                    "Icons/Staff", "main_staff", kit::Style::Video)
-             .root;
+    Object& staff = SideButton(screen, "StaffButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, 0}),
+                               "Icons/Staff", "main_staff", kit::Style::Video)
+                        .root;
+    staff.Require<ButtonAdvanced>().onClickAction.Listen(staff, [] {
+        if (G::O && G::O->popupGUI) G::O->popupGUI->StaffUpgradePopup();
+    });
+    gui.tutorialUpgradeButton = &staff;
     gui.tutorialTechnicsUpgradeButton =
         &SideButton(screen, "EquipmentButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, -240}),
                     "Icons/Machines", "main_equipment", kit::Style::Video)
@@ -215,6 +221,7 @@ void BuildPopupHost() {
     host.container = &kit::Element(layer, "Container", kit::Fill());
     host.tutorialPrefab = {"TutorialCard", BuildTutorialCard};
     AddReleaseWindows(host);
+    AddStaffWindows(host);
     host.newGamePrefab = {"NewGameWindow", BuildNewGameWindow};
 }
 

@@ -4,12 +4,15 @@
 #include "Engine/Scene/Lookup.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
+#include "Scripts/GUI/Delivery/DeliveryPopupController.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/Reviews/ReviewWindowController.h"
+#include "Scripts/GUI/Staff/StaffUpgradePopup.h"
 #include "Scripts/GUI/Statistics/MonthlyStatsWindow.h"
 #include "Scripts/GUI/Wizard/NewGameCreationController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 void PopupGUI::OnStart() {
     if (G::O) G::O->popupGUI = this;
@@ -47,6 +50,18 @@ void PopupGUI::MetacriticsPopup(int gameID) {
 }
 
 void PopupGUI::MonthlyPopup() { Open<MonthlyStatsWindow>(monthlyPrefab).Show(); }
+
+void PopupGUI::deliveryPopup(int foodID) {
+    for (const DeliveryPopupController* open : FindAll<DeliveryPopupController>())
+        if (open->Owner().IsActive()) return;
+    Open<DeliveryPopupController>(deliveryPrefab).Init(foodID);
+}
+
+void PopupGUI::StaffUpgradePopup() {
+    Open<::StaffUpgradePopup>(staffUpgradePrefab).Show();
+    if ((Tutorial::tutorialStep == 9 || Tutorial::tutorialStep == 10) && G::O && G::O->mainGUI)
+        G::O->mainGUI->DisableHelpArrow();
+}
 void PopupGUI::newGamePopup() {
     for (NewGameCreationController* open : FindAll<NewGameCreationController>())
         if (!open->IsHiding()) return;

@@ -16,6 +16,8 @@ public:
     Template publicationPrefab;
     Template metacriticsPrefab;
     Template monthlyPrefab;
+    Template deliveryPrefab;
+    Template staffUpgradePrefab;
 
     Object& getContainer() const { return *container; }
 
@@ -29,6 +31,11 @@ public:
     void MetacriticsPopup(int gameID);
     // The month's takings, paid as the window opens.
     void MonthlyPopup();
+    // The courier delivery of a food, asked for by its empty stand; nothing while one is open. It appears
+    // without the show animation, and the calendar runs on.
+    void deliveryPopup(int foodID);
+    // The staff window.
+    void StaffUpgradePopup();
 
 private:
     void OnStart() override;

@@ -7,6 +7,8 @@
 #include "Globals/DataTypes/DictTypes.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/Gameplay/Helper/CourierManager.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Supply/CircleTimerController.h"
@@ -121,8 +123,14 @@ void DispenserController::GiveAway(int place, ItemCarrier& to) {
 
 void DispenserController::DispenseItem() {
     if (!Pace()) return;
-    // An empty stand asks for a delivery; the delivery window and the couriers answer it.
-    if (itemsLeft <= 0 || !player->CanPlayerTakeOneMoreItem()) return;
+    // An empty stand asks for a delivery, unless a courier is already on the way.
+    if (itemsLeft <= 0) {
+        if (!courierManager) courierManager = FindFirst<CourierManager>();
+        if (courierManager && courierManager->IsCourierActive(*this)) return;
+        if (G::O && G::O->popupGUI) G::O->popupGUI->deliveryPopup(dispenserItemID);
+        return;
+    }
+    if (!player->CanPlayerTakeOneMoreItem()) return;
     const int place = NextToGive();
     if (place >= 0) GiveAway(place, *player);
 }

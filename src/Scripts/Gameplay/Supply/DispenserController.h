@@ -6,6 +6,7 @@
 #include "Engine/Scene/Template.h"
 
 class CircleTimerController;
+class CourierManager;
 class ItemCarrier;
 class PlayerController;
 
@@ -36,6 +37,7 @@ public:
     Ref<ItemCarrier> courier;
     bool helperArrived = false;
     Ref<ItemCarrier> helper;
+    Ref<CourierManager> courierManager;
     Ref<CircleTimerController> courierTimer;  // shown while a courier is on the way; optional
     bool waitingForCourier = false;
     float courierTimerVal = 0;  // seconds into the ring's 5-second sweep

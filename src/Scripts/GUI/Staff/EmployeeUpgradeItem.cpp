@@ -1,0 +1,216 @@
+#include "Scripts/GUI/Staff/EmployeeUpgradeItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Engine/Scene/Lookup.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/DictTypes.h"
+#include "Globals/DataTypes/MetricsTypes.h"
+#include "Globals/Global.h"
+#include "Globals/l10n/LocalizationManager.h"
+#include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/GUI/Staff/StaffUpgradeButton.h"
+#include "Scripts/GUI/Staff/StaffUpgradePopup.h"
+#include "Scripts/Gameplay/Bus/BusController.h"
+#include "Scripts/Gameplay/Helper/CourierManager.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
+#include "Scripts/PlayerData.h"
+
+namespace {
+
+using MetricsTypes::staff;
+
+constexpr int tierLevels = 5;  // speed and waiting-time levels in a tier
+constexpr int tierSpan = 11;   // levels gained across a tier: 5 + 5 + 1
+
+std::shared_ptr<staff> RowOf(int kind) {
+    return G::O->Metrics->Find<staff>([kind](const staff& row) { return row.staff_type == kind; });
+}
+
+void SetText(const Ref<Text>& label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+// A level row's value and price, or none when the table has no such level.
+template <class Row, class Value>
+bool ReadLevel(int level, Value Row::*field, int& value, int& price) {
+    bool known = false;
+    const auto row = G::O->Dictionary->GetRowData<Row>(level, known);
+    if (!known) return false;
+    value = (*row).*field;
+    price = row->price;
+    return true;
+}
+
+}  // namespace
+
+void EmployeeUpgradeItem::OnStart() { UpdateData(); }
+
+void EmployeeUpgradeItem::OnDestroy() { StopListening(); }
+
+void EmployeeUpgradeItem::UpdateData() {
+    if (!G::O || !G::O->Metrics || !G::O->Dictionary) return;
+    DataManager& design = *G::O->Dictionary;
+    const auto row = RowOf(staffDictId);
+    if (!row) {
+        if (descriptionText && G::O->L10n) descriptionText->text = G::O->L10n->GetText("assistant_text");
+        SetText(hireButtonPrice, std::to_string(design.GetRowData<DictTypes::Stuff>(3)->price));
+        SetShown(descriptionBlock, true);
+        SetShown(hireButton, true);
+        SetShown(upgradeBlock, false);
+        SetShown(paramsBlock, false);
+        return;
+    }
+    SetShown(descriptionBlock, false);
+    SetShown(hireButton, false);
+    SetShown(upgradeBlock, true);
+    SetShown(paramsBlock, true);
+    const auto kind = design.GetRowData<DictTypes::Stuff>(staffDictId);
+    const int s = row->speed_level;
+    const int w = row->waiting_time_level;
+    const int c = row->capacity_level;
+    const bool player = staffDictId == 1;
+
+    // The player's card shows the speed of the next level, and of its own at the last one.
+    int speed = 1;
+    int price = 0;
+    if (!(player && ReadLevel(s + 1, &DictTypes::Stuff_speed_upgrade::speed, speed, price))) {
+        if (ReadLevel(s, &DictTypes::Stuff_speed_upgrade::speed, speed, price)) {
+            speed += kind->base_speed;
+        } else {
+            speed = 1;
+        }
+    } else {
+        speed += kind->base_speed;
+    }
+    int waiting = 1;
+    if (ReadLevel(w, &DictTypes::Stuff_waiting_time_upgrade::waiting_time, waiting, price)) {
+        waiting += kind->base_waiting_time;
+        if (player) {
+            waiting /= 2;
+            if (waiting < 2) waiting = 1;
+        }
+    } else {
+        waiting = 1;
+    }
+    int capacity = 1;
+    if (ReadLevel(c, &DictTypes::Stuff_capacity_upgrade::capacity, capacity, price)) {
+        capacity += kind->base_capacity;
+    } else {
+        capacity = 1;
+    }
+    SetText(paramValue1, std::to_string(speed));
+    SetText(paramValue2, std::to_string(waiting));
+    SetText(paramValue3, std::to_string(capacity));
+
+    const int tier = std::min({s / tierLevels, w / tierLevels, c});
+    SetText(employeeRating, std::to_string(tier + 1));
+    SetText(progressLevel, std::to_string(tier + 1));
+    const float progress = static_cast<float>(s + w + c - tierSpan * tier) / tierSpan;
+    if (progressFill) progressFill->fillAmount = progress;
+    SetText(progressText, std::to_string(static_cast<int>(std::lround(progress * 100))) + "%");
+
+    const int balance = G::O->PlayerData ? G::O->PlayerData->money : 0;
+    const auto drawButton = [&](const Ref<StaffUpgradeButton>& button, int level, int cap, bool hasNext,
+                                int nextPrice) {
+        if (!button) return;
+        if (!hasNext) {
+            button->ShowOnly(button->blockMax.Get());
+        } else if (level >= cap) {
+            button->ShowOnly(button->blockLevelLock.Get());
+            SetText(button->LevelValue, "LVL " + std::to_string(tier + 2));
+        } else if (balance >= nextPrice) {
+            button->ShowOnly(button->blockMoney.Get());
+            SetText(button->UpgradePrice, std::to_string(nextPrice));
+            button->price = nextPrice;
+        } else {
+            button->ShowOnly(button->blockAds.Get());
+        }
+    };
+    int value = 0;
+    int next = 0;
+    const int levelCap = tierLevels * (tier + 1);
+    bool has = ReadLevel(s + 1, &DictTypes::Stuff_speed_upgrade::speed, value, next);
+    drawButton(paramButton1, s, levelCap, has, next);
+    has = ReadLevel(w + 1, &DictTypes::Stuff_waiting_time_upgrade::waiting_time, value, next);
+    drawButton(paramButton2, w, levelCap, has, next);
+    has = ReadLevel(c + 1, &DictTypes::Stuff_capacity_upgrade::capacity, value, next);
+    drawButton(paramButton3, c, tier + 1, has, next);
+}
+
+void EmployeeUpgradeItem::purchaseStaff() {
+    if (!G::O || !G::O->Metrics || !G::O->Dictionary || !G::O->PlayerData) return;
+    const int price = G::O->Dictionary->GetRowData<DictTypes::Stuff>(staffDictId)->price;
+    if (G::O->PlayerData->money < price) {
+        if (G::O->mainGUI) G::O->mainGUI->NoMoneyAnim();
+        return;
+    }
+    // Paid first, so that the cards are drawn from what is left.
+    G::O->PlayerData->changeBalance(-price);
+    auto hired = std::make_shared<staff>();
+    hired->staff_type = staffDictId;
+    hired->capacity_level = hired->speed_level = hired->waiting_time_level = 1;
+    G::O->Metrics->AddRowData(hired);
+    if (staffUpgradePopup) staffUpgradePopup->UpdateBlocks();
+    if (auto* bus = FindFirst<BusController>()) bus->CallBus(Vec3(0), nullptr, "", nullptr, true);
+    if (Tutorial::tutorialStep == 9 && staffUpgradePopup) staffUpgradePopup->HideHelpArrow();
+}
+
+void EmployeeUpgradeItem::UpgradeMoney(int paramType, int price) {
+    if (G::O && G::O->PlayerData && G::O->PlayerData->money >= price) {
+        upgradeParam = paramType;
+        G::O->PlayerData->changeBalance(-price);
+        UpgradeParamValue();
+    }
+    if (Tutorial::tutorialStep == 10 && staffUpgradePopup) staffUpgradePopup->HideHelpArrow();
+}
+
+void EmployeeUpgradeItem::UpgradeAds(int paramType) {
+    // One video at a time, and it pays only the request that started it.
+    if (IsWaitingForVideo() || !G::O || !G::O->AdsAgent) return;
+    AdsAgent& adverts = *G::O->AdsAgent;
+    upgradeParam = paramType;
+    adsListener = adverts.OnAdsEvent.Listen(*this, &EmployeeUpgradeItem::OnAdsCallback);
+    if (!adverts.ShowRewardedVideo()) StopListening();
+}
+
+void EmployeeUpgradeItem::OnAdsCallback(AdsAgent::AdsStatus adsStatus) {
+    StopListening();
+    if (adsStatus == AdsAgent::AdsStatus::RewardVideoFinished) UpgradeParamValue();
+}
+
+void EmployeeUpgradeItem::StopListening() {
+    if (adsListener < 0) return;
+    if (G::O && G::O->AdsAgent) G::O->AdsAgent->OnAdsEvent.Remove(adsListener);
+    adsListener = -1;
+}
+
+void EmployeeUpgradeItem::UpgradeParamValue() {
+    if (!G::O || !G::O->Metrics) return;
+    const auto row = RowOf(staffDictId);
+    if (!row) return;
+    switch (upgradeParam) {
+        case 1: ++row->speed_level; break;
+        case 2: ++row->waiting_time_level; break;
+        case 3: ++row->capacity_level; break;
+        default: return;
+    }
+    G::O->Metrics->UpdateRowData(row);
+    if (staffUpgradePopup) {
+        staffUpgradePopup->UpdateBlocks();
+    } else {
+        UpdateData();
+    }
+    if (staffDictId == 1) PlayerController::UpdatePlayersStats();
+    if (staffDictId == 3) CourierManager::UpdateHelperStats();
+}
