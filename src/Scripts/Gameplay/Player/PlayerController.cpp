@@ -6,6 +6,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
+#include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Player/CharacterLocomotion.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
@@ -79,6 +80,10 @@ void PlayerController::CheckForGameCDsInHands() {
     gameCDsInHands = FindGameCD() != nullptr;
     // Nobody brings the truck anything more.
     if (gameCDsInHands) return;
+    // The helper on its way to the truck with discs keeps it there.
+    for (const HelperController* helper : FindAll<HelperController>()) {
+        if (helper->workerStatus == HelperController::HelperStatus::CourierDeliverCDs) return;
+    }
     if (!bankTruckController) bankTruckController = FindFirst<BankTruckController>();
     if (bankTruckController) bankTruckController->SetAction("move_away");
 }
