@@ -135,6 +135,8 @@ TEST_F(MainScreen, TwoTapsInARowOpenOneWindow) {
 TEST_F(MainScreen, TheStandardButtonActsAMomentAfterTheReleaseAndOnceASecond) {
     auto& button = game.Find("StaffButton")->Require<ButtonAdvanced>();
     int acted = 0;
+    // Only counted: the staff window that it opens would cover the button.
+    button.onClickAction.Clear();
     button.onClickAction.Listen([&] { ++acted; });
     const size_t soundsBefore = game.devices.sounds.played.size();
     game.Tap("StaffButton");
