@@ -2,9 +2,11 @@
 // helper, and a level bought for coins or for a rewarded video.
 
 #include "Engine/Navigation/NavAgent.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Scripts/GUI/ReleaseFixture.h"
 #include "Scripts/GUI/Staff/EmployeeUpgradeItem.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -131,6 +133,23 @@ TEST_F(StaffWindow, HiringPaysFirstDrawsTheCardsFromWhatIsLeftAndTheBusBringsThe
         }
         return false;
     }()) << "it comes by bus";
+}
+
+TEST_F(StaffWindow, AtTheTutorialsHiringStepTheArrowPointsAtTheHireButtonUntilItIsPressed) {
+    Prepare(1000, {});
+    Launch();
+    const int step = Tutorial::tutorialStep;
+    Tutorial::tutorialStep = 9;
+    Open();
+    game->Play(0.3f);
+    const Object& arrow = *game->Find("StaffUpgradeWindow/HelpArrow");
+    EXPECT_TRUE(arrow.IsActive());
+    const Object& hire = *game->Find("Staff3/Description/HireButton");
+    EXPECT_LT(glm::length(Vec2(arrow.Position() - hire.Position())),
+              glm::length(hire.Rectangle()->SizeDelta()));
+    Press("Staff3/Description/HireButton");
+    EXPECT_FALSE(arrow.IsActive());
+    Tutorial::tutorialStep = step;
 }
 
 TEST_F(StaffWindow, ALevelForCoinsIsPaidAndGivenToTheHelperAtOnce) {

@@ -8,13 +8,17 @@
 #include "Content/Scenes/Supply.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Navigation/NavAgent.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scene/World.h"
 #include "Scripts/GUI/Delivery/DeliveryPopupController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
+#include "Scripts/Gameplay/Amenities/TrashCanController.h"
 #include "Scripts/Gameplay/Helper/CourierManager.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
+#include "Scripts/Gameplay/Supply/ZoneSlotController.h"
 
 namespace {
 
@@ -167,6 +171,37 @@ TEST_F(Helping, ACourierOrderedFromTheDeliveryWindowRefillsTheEmptyStand) {
     ASSERT_TRUE(PlayUntil([&] { return stand.itemsLeft == 6; }, 60)) << "the six portions fill the stand";
     EXPECT_FALSE(stand.waitingForCourier);
     EXPECT_TRUE(PlayUntil([&] { return !couriers.IsCourierActive(stand); }, 40)) << "walked back and gone";
+}
+
+TEST_F(Helping, EveryPlaceTheHelperWalksToIsOnTheFloorAndWellAwayFromWhereItAppears) {
+    NavMesh& floor = World::Current().Get<NavMesh>();
+    floor.Bake();
+    const Vec3 spawn = FindFirst<CourierManager>()->Owner().Position();
+    // The fastest helper's two seconds: the top speed level's hundredths and the base.
+    const float fastestWalk = 2 * (2.4f + 2);
+    std::vector<std::pair<std::string, Vec3>> places = {
+        {"printer", Printer().Owner().Require<BoxCollider>().WorldBounds().Center()},
+        {"truck point", FindByTag("TruckPoint")->Position()},
+        {"trash can", FindFirst<TrashCanController>()->Owner().Position()}};
+    for (DispenserController* stand : FindAll<DispenserController>())
+        places.emplace_back(stand->Owner().Name(),
+                            stand->Owner().Require<BoxCollider>().WorldBounds().Center());
+    for (ZoneSlotController* slot : FindAll<ZoneSlotController>()) {
+        if (slot->isReceiving)
+            places.emplace_back(slot->Owner().Name(),
+                                slot->Owner().Require<BoxCollider>().WorldBounds().Center());
+    }
+    for (const auto& [name, at] : places) {
+        const auto nearest = floor.NearestPoint(at);
+        ASSERT_TRUE(nearest.has_value()) << name;
+        EXPECT_LE(glm::length(*nearest - at), 3) << name;
+        const auto path = floor.FindPath(spawn, at);
+        ASSERT_TRUE(path.has_value()) << name;
+        float length = 0;
+        for (size_t corner = 1; corner < path->size(); ++corner)
+            length += glm::length((*path)[corner] - (*path)[corner - 1]);
+        EXPECT_GT(length, fastestWalk) << name;
+    }
 }
 
 TEST(DeliveryTime, IsWrittenInMinutesAndSecondsBelowAnHourAndInHoursAndMinutesFromThen) {
