@@ -117,6 +117,27 @@ TEST_F(Helping, AHelperWhoFindsTheShelfEmptiedDoesNotWaitForTheTruckWithEmptyHan
     EXPECT_TRUE(Helper().items.empty());
 }
 
+TEST_F(Helping, AHelperRestocksTheMachinesAndThrowsWhatNoLongerFitsIntoTheTrashCan) {
+    Hire();
+    int thrown = 0;
+    bool emptied = false;
+    ASSERT_TRUE(Follow(
+        [&] {
+            HelperController& helper = Helper();
+            if (helper.workerStatus == Status::ThrowEverythingToTrashCan) thrown = 1;
+            emptied = emptied || (thrown && helper.workerStatus != Status::ThrowEverythingToTrashCan &&
+                                  helper.items.empty());
+            return emptied;
+        },
+        240))
+        << "the slots fill up and the rest goes into the trash";
+    EXPECT_TRUE(seen.contains(Status::CourierGetDelivery));
+    EXPECT_TRUE(seen.contains(Status::CourierDeliver));
+    // Tomatoes come first of the ingredients.
+    const auto& tomatoes = FindByName("TomatoStand")->Require<DispenserController>();
+    EXPECT_LT(tomatoes.itemsLeft, tomatoes.maxItems);
+}
+
 TEST_F(Helping, AHelperHiredBeforeTheToiletServesTheToiletAtOnce) {
     Hire();
     game->Play(2.1f);
