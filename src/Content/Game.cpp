@@ -1,13 +1,19 @@
 #include "Content/Game.h"
 
 #include "Content/Animations/UiAnimations.h"
+#include "Content/Scenes/Desks.h"
+#include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
+#include "Content/Scenes/Staff.h"
 
 void RegisterGame() {
     RegisterGlobals();
     RegisterUiAnimations();
     RegisterMainOffice();
     RegisterRebirth();
+    RegisterFoodTemplates();
+    RegisterDeskTemplates();
+    RegisterStaff();
 }

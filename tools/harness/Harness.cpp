@@ -53,6 +53,7 @@ Vec2 Along(const std::vector<Vec2>& line, float share) {
 
 Harness::Harness(const HarnessOptions& options) : options(options), world(devices, options.seed) {
     devices.clock = options.clock;
+    if (!options.saveFolder.empty()) devices.persistentFolder = options.saveFolder;
     hitAt = [](Vec2 point) { return EventSystem::Current().HitAt(point); };
     if (options.scene.empty()) return;
     SceneManager::Current().Load(options.scene);

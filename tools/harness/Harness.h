@@ -20,6 +20,8 @@ struct HarnessOptions {
     int height = 960;
     float frameTime = 1.0f / 60;   // seconds of a step, unless told otherwise
     double clock = 1'700'000'000;  // Unix seconds at the start, moved on with each step
+    // The save of an earlier run, which must outlive this harness; empty gives a new one of its own.
+    std::string saveFolder;
 };
 
 // Plays the real scenes in a world of their own: a temporary save folder, a set clock and seed, and no

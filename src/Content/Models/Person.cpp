@@ -125,3 +125,103 @@ PersonLook looks::Player() {
             .hairStyle = PersonLook::Hair::Cap,
             .accent = Rgb(0xF0605D)};
 }
+
+PersonLook looks::Worker(int workerType, int variant) {
+    using Hair = PersonLook::Hair;
+    PersonLook look;
+    switch (workerType) {
+        case 1:  // a teal hoodie and glasses
+            look = {.skin = Rgb(0xF2C29B),
+                    .hair = Rgb(0x5A3A22),
+                    .shirt = Rgb(0x2F8F83),
+                    .trousers = Rgb(0x3A4F7A),
+                    .hairStyle = Hair::Short,
+                    .accent = Rgb(0x4CC764),
+                    .glasses = true};
+            break;
+        case 2:  // a pink smock and red hair in a bun
+            look = {.skin = Rgb(0xFFDBAC),
+                    .hair = Rgb(0xD9544D),
+                    .shirt = Rgb(0xE85D9A),
+                    .trousers = Rgb(0x2B3566),
+                    .hairStyle = Hair::Bun,
+                    .accent = Rgb(0xFFC83D)};
+            break;
+        case 3:  // a purple tee and spiky black hair
+            look = {.skin = Rgb(0xC68642),
+                    .hair = Rgb(0x2C2C34),
+                    .shirt = Rgb(0x7E57C2),
+                    .trousers = Rgb(0x3D3D4A),
+                    .hairStyle = Hair::Spiky,
+                    .accent = Rgb(0x45A8F5)};
+            break;
+        case 4:  // all in charcoal, bald, with glasses
+            look = {.skin = Rgb(0xE0AC69),
+                    .hair = Rgb(0x4E342E),
+                    .shirt = Rgb(0x37474F),
+                    .trousers = Rgb(0x263238),
+                    .hairStyle = Hair::Bald,
+                    .accent = Rgb(0xF0605D),
+                    .glasses = true};
+            break;
+        case 5:  // a lime shirt and long fair hair
+            look = {.skin = Rgb(0xFFDBAC),
+                    .hair = Rgb(0xE0B04A),
+                    .shirt = Rgb(0x8BC34A),
+                    .trousers = Rgb(0x5D4037),
+                    .hairStyle = Hair::Long,
+                    .accent = Rgb(0xFFFFFF)};
+            break;
+        case 6:  // a brown cardigan, long dark hair and glasses
+            look = {.skin = Rgb(0x8D5524),
+                    .hair = Rgb(0x2A1B16),
+                    .shirt = Rgb(0xA1887F),
+                    .trousers = Rgb(0x4E4A6B),
+                    .hairStyle = Hair::Long,
+                    .accent = Rgb(0xF6F1E7),
+                    .glasses = true};
+            break;
+        case 7:  // black from head to toe, with blue spikes
+            look = {.skin = Rgb(0xF2C29B),
+                    .hair = Rgb(0x1E6FD9),
+                    .shirt = Rgb(0x222228),
+                    .trousers = Rgb(0x45454F),
+                    .hairStyle = Hair::Spiky,
+                    .accent = Rgb(0xE91E63)};
+            break;
+        default:  // a red blazer
+            look = {.skin = Rgb(0xE0AC69),
+                    .hair = Rgb(0x8D6E63),
+                    .shirt = Rgb(0xC62828),
+                    .trousers = Rgb(0x212121),
+                    .hairStyle = Hair::Short,
+                    .accent = Rgb(0xFFC83D)};
+            break;
+    }
+    if (variant > 0) {
+        constexpr Color skins[] = {Rgb(0x8D5524), Rgb(0xF2C29B), Rgb(0xC68642), Rgb(0xFFDBAC)};
+        constexpr Color hairs[] = {Rgb(0x1B1B1B), Rgb(0xB5651D), Rgb(0xF5E6A8), Rgb(0x6D4C41)};
+        look.skin = skins[(workerType + variant) % 4];
+        look.hair = hairs[(workerType + variant) % 4];
+        look.glasses = !look.glasses;
+    }
+    return look;
+}
+
+PersonLook looks::Courier() {
+    return {.skin = Rgb(0xC68642),
+            .hair = Rgb(0x2A1B16),
+            .shirt = Rgb(0x2E9E5B),
+            .trousers = Rgb(0x1F5E3A),
+            .hairStyle = PersonLook::Hair::Cap,
+            .accent = Rgb(0x1F5E3A)};
+}
+
+PersonLook looks::Business() {
+    return {.skin = Rgb(0xF2C29B),
+            .hair = Rgb(0x3E2723),
+            .shirt = Rgb(0x607D8B),
+            .trousers = Rgb(0x37474F),
+            .hairStyle = PersonLook::Hair::Short,
+            .accent = Rgb(0xFFFFFF)};
+}

@@ -26,4 +26,12 @@ Object& BuildPerson(Object& root, const PersonLook& look);
 namespace looks {
 // The player: a bright yellow hoodie and a red cap, to stand out among the staff.
 PersonLook Player();
+// The clothes of each kind of worker, by `Workers.workers_type` (1 coder, 2 artist, 3 3D artist, 4 server
+// coder, 5 tester, 6 writer, 7 composer, 8 promoter); `variant` 1 or more is a second person of that kind,
+// dressed alike with another face and hair.
+PersonLook Worker(int workerType, int variant = 0);
+// The courier: a green uniform with a cap.
+PersonLook Courier();
+// A visitor in a grey suit, for a walker without a look of its own.
+PersonLook Business();
 }  // namespace looks

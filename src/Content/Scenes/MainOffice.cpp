@@ -2,9 +2,14 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/BusRoute.h"
+#include "Content/Scenes/Desks.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/PlayerHands.h"
+#include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
+#include "Content/Scenes/Supply.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
@@ -84,9 +89,14 @@ void BuildMainOffice() {
     Object& office = Object::Create("Office");
     BuildStreet(office);
     BuildMainRoom(office);
+    BuildBus(office);
     Object& player = AddPlayer();
+    BuildRooms(office);
+    BuildDesks(office);
     AddCamera(player);
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
+    AddPlayerHands(player);
+    BuildSupply(office);
 }
 
 }  // namespace

@@ -93,10 +93,20 @@ void AddShell(Object& room) {
     MeshBuilder shell = Floor();
     MeshBuilder glass;
     const float t = wallThickness;
-    AddWallAlongX(shell, glass, roomNorth + t / 2, roomWest - t, roomEast + t, wallHeight, {-3.6f, 3.6f},
-                  2.4f, -1);
-    AddWallAlongZ(shell, glass, roomWest - t / 2, roomSouth, roomNorth, wallHeight, {6}, 2.4f, 1);
-    AddWallAlongZ(shell, glass, roomEast + t / 2, roomSouth, roomNorth, wallHeight, {6}, 2.4f, -1);
+    // The back and side walls open onto the rooms around: the lounge and the kitchen to the north, rooms 1
+    // and 2 to the west, the wing to the east.
+    const float half = innerDoorWidth / 2;
+    const float zn = roomNorth + t / 2;
+    AddWallAlongX(shell, glass, zn, roomWest - t, loungeDoorX - half, wallHeight, {-5.4f}, 1.6f, -1);
+    AddWallAlongX(shell, glass, zn, loungeDoorX + half, kitchenDoorX - half, wallHeight, {}, 0, -1);
+    AddWallAlongX(shell, glass, zn, kitchenDoorX + half, roomEast + t, wallHeight, {3.6f}, 2.4f, -1);
+    const float xw = roomWest - t / 2;
+    AddWallAlongZ(shell, glass, xw, roomSouth, repairDoorZ - half, wallHeight, {}, 0, 1);
+    AddWallAlongZ(shell, glass, xw, repairDoorZ + half, toiletDoorZ - half, wallHeight, {}, 0, 1);
+    AddWallAlongZ(shell, glass, xw, toiletDoorZ + half, roomNorth, wallHeight, {}, 0, 1);
+    const float xe = roomEast + t / 2;
+    AddWallAlongZ(shell, glass, xe, roomSouth, wingDoorZ - half, wallHeight, {}, 0, -1);
+    AddWallAlongZ(shell, glass, xe, wingDoorZ + half, roomNorth, wallHeight, {}, 0, -1);
     // Toward the street the wall is low and open in the middle for the doors.
     const float doorWest = -doorWidth / 2;
     const float doorEast = doorWidth / 2;
@@ -119,10 +129,20 @@ void AddShell(Object& room) {
     look.unlit = true;
 
     AddWalkable(room, {0, 0, (roomSouth + roomNorth) / 2}, {roomEast - roomWest, roomNorth - roomSouth});
-    const float length = roomNorth - roomSouth + 2 * t;
-    AddSolid(room, {0, 0, roomNorth + t / 2}, {roomEast - roomWest + 2 * t, wallHeight, t});
-    AddSolid(room, {roomWest - t / 2, 0, (roomSouth + roomNorth) / 2}, {t, wallHeight, length});
-    AddSolid(room, {roomEast + t / 2, 0, (roomSouth + roomNorth) / 2}, {t, wallHeight, length});
+    const auto alongX = [&](float z, float west, float east) {
+        AddSolid(room, {(west + east) / 2, 0, z}, {east - west, wallHeight, t});
+    };
+    const auto alongZ = [&](float x, float south, float north) {
+        AddSolid(room, {x, 0, (south + north) / 2}, {t, wallHeight, north - south});
+    };
+    alongX(zn, roomWest - t, loungeDoorX - half);
+    alongX(zn, loungeDoorX + half, kitchenDoorX - half);
+    alongX(zn, kitchenDoorX + half, roomEast + t);
+    alongZ(xw, roomSouth - t, repairDoorZ - half);
+    alongZ(xw, repairDoorZ + half, toiletDoorZ - half);
+    alongZ(xw, toiletDoorZ + half, roomNorth + t);
+    alongZ(xe, roomSouth - t, wingDoorZ - half);
+    alongZ(xe, wingDoorZ + half, roomNorth + t);
     const float side = roomEast - doorEast + t;
     AddSolid(room, {doorWest - side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
     AddSolid(room, {doorEast + side / 2, 0, roomSouth - t / 2}, {side, wallHeight, t});
@@ -136,15 +156,15 @@ void AddDecor(Object& room) {
         float x;
         Color paper;
         Color picture;
-    } posters[] = {{-5.6f, p::panel, p::coins}, {0, p::close, p::plastic}, {5.6f, p::go, p::panel}};
+    } posters[] = {{-4.0f, p::panel, p::coins}, {1.8f, p::close, p::plastic}, {5.6f, p::go, p::panel}};
     for (const auto& poster : posters) {
         decor.Box({poster.x, 1.55f, z}, {0.9f, 1.1f, 0.03f}, poster.paper, 0.01f)
             .Sphere({poster.x, 1.65f, z - 0.02f}, {0.26f, 0.26f, 0.02f}, poster.picture, 16)
             .Box({poster.x, 1.2f, z - 0.02f}, {0.6f, 0.08f, 0.01f}, poster.picture, 0);
     }
-    decor.Cylinder({-1.8f, 1.9f, z}, 0.28f, 0.04f, p::plastic, 20, -1, 0.01f, {-90, 0, 0})
+    decor.Cylinder({-1.0f, 1.9f, z}, 0.28f, 0.04f, p::plastic, 20, -1, 0.01f, {-90, 0, 0})
         .Box({-1.8f, 1.98f, z - 0.05f}, {0.03f, 0.18f, 0.01f}, p::metalDark, 0)
-        .Box({-1.73f, 1.9f, z - 0.05f}, {0.14f, 0.03f, 0.01f}, p::metalDark, 0);
+        .Box({-0.93f, 1.9f, z - 0.05f}, {0.14f, 0.03f, 0.01f}, p::metalDark, 0);
     AddProp(room, "Decor", decor.Build(), Vec3(0));
 }
 
@@ -157,12 +177,6 @@ void AddFurniture(Object& room) {
         Vec3 solid;  // the size that blocks walkers; zero for none
     };
     const Placed placed[] = {
-        // Coffee and juice, with their supplies beside them.
-        {"CoffeeMachine", models::CoffeeMachine(), {3.2f, 0, 11.35f}, 180, {0.9f, 1.5f, 0.6f}},
-        {"BeansStand", models::Stand(), {1.6f, 0, 11.35f}, 180, {1.0f, 0.65f, 0.7f}},
-        {"MilkStand", models::Stand(), {4.8f, 0, 11.35f}, 180, {1.0f, 0.65f, 0.7f}},
-        {"Blender", models::Blender(), {6.35f, 0, 8.2f}, -90, {0.6f, 1.5f, 0.8f}},
-        {"TomatoStand", models::Stand(), {6.35f, 0, 6.6f}, -90, {0.7f, 0.65f, 1.0f}},
         {"Printer", models::Printer(), {5.2f, 0, 2.6f}, 0, {1.3f, 1.0f, 0.8f}},
         {"TrashCan", models::TrashCan(), {-6.3f, 0, 1.0f}, 45, {0.6f, 0.7f, 0.6f}},
         // The two leisure spots.
@@ -178,17 +192,6 @@ void AddFurniture(Object& room) {
     for (const Placed& item : placed) {
         Object& prop = AddProp(room, item.name, item.mesh, item.at, item.heading);
         if (item.solid.x > 0) AddSolid(prop, Vec3(0), item.solid);
-    }
-    // The desks: a worker sits behind each, facing the street, so that faces show over the monitors.
-    const Vec3 desks[] = {{-4.8f, 0, 8.4f}, {-2.0f, 0, 8.4f}, {-4.8f, 0, 5.2f}, {-2.0f, 0, 5.2f}};
-    for (int index = 0; index < 4; ++index) {
-        const Vec3 at = desks[index];
-        AddSolid(AddProp(room, "Desk" + std::to_string(index + 1), models::Desk(), at, 180), Vec3(0),
-                 {1.6f, 0.8f, 0.8f});
-        Object& screen = AddProp(room, "Screen", models::DeskScreen(), at, 180);
-        screen.Require<MeshRenderer>().unlit = true;
-        screen.Require<MeshRenderer>().castsShadows = false;
-        AddProp(room, "Chair", models::Chair(), at + Vec3(0, 0, 0.75f), 180);
     }
     AddProp(room, "Rug", models::Rug(4.4f, 2.6f), {-3.0f, 0, 10.9f});
     AddProp(room, "Rug", models::Rug(3.0f, 2.0f), {3.2f, 0, 3.4f});

@@ -16,6 +16,15 @@ inline constexpr float lowWallHeight = 0.5f;  // toward the camera, so that noth
 inline constexpr float wallThickness = 0.22f;
 inline constexpr float doorWidth = 2.6f;
 
+// Doorways from the main room to the rooms around it, by their place along the wall.
+inline constexpr float innerDoorWidth = 1.3f;
+inline constexpr float toiletDoorZ = 9.5f;    // west wall
+inline constexpr float repairDoorZ = 4.9f;    // west wall
+inline constexpr float loungeDoorX = -2.55f;  // north wall
+inline constexpr float kitchenDoorX = 0.35f;  // north wall
+inline constexpr float wingDoorZ = 4.0f;      // east wall
+inline constexpr float northDivide = -0.6f;   // the wall between the lounge and the kitchen
+
 // The street.
 inline constexpr float pavementNorth = 0;
 inline constexpr float pavementSouth = -3.6f;

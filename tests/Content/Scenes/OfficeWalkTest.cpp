@@ -46,8 +46,8 @@ TEST_F(OfficeWalk, TheFigureWalksWhileTheStickIsPushedAndStandsWhenLetGo) {
 }
 
 TEST_F(OfficeWalk, FurnitureStopsThePlayer) {
-    // Desk 4 stands north of the doors; walking straight at it ends at its front edge.
-    const Object& desk = *FindByName("Desk4");
+    // Desk 7 stands north of the doors; walking straight at it ends at its front edge.
+    const Object& desk = *FindByName("Desk7");
     const Vec3 front = desk.Position() - Vec3(0, 0, 1.2f);
     game.WalkAlong({{front.x, 0, PlayerAt().z}, front});
     const Vec2 center = game.Find("Joystick")->Rectangle()->WorldRect().Center();

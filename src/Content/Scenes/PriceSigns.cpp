@@ -1,0 +1,81 @@
+#include "Content/Scenes/PriceSigns.h"
+
+#include "Content/Scenes/Props.h"
+#include "Content/Theme/Palette.h"
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/Image.h"
+#include "Engine/Ui/Text.h"
+#include "Scripts/Gameplay/Purchase/PriceSign.h"
+
+namespace p = palette;
+
+namespace {
+
+constexpr float plateSize = 1.5f;  // units across; the trigger volume matches it
+
+Object& Element(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
+    Object& element = parent.AddChild(name);
+    element.Add<RectTransform>(Placement{.position = position, .size = size});
+    return element;
+}
+
+MeshRef Plate() {
+    static const MeshRef mesh = [] {
+        MeshBuilder plate;
+        plate.Box({0, 0.012f, 0}, {plateSize, 0.024f, plateSize}, p::plastic, 0.01f)
+            .Box({0, 0.02f, 0}, {plateSize - 0.12f, 0.024f, plateSize - 0.12f}, p::card, 0.01f)
+            .Box({0, 0.03f, 0}, {plateSize - 0.34f, 0.012f, plateSize - 0.34f}, p::panel, 0.005f);
+        return plate.Build();
+    }();
+    return mesh;
+}
+
+}  // namespace
+
+Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
+    Object& sign = parent.AddChild("Sign", at);
+    Object& plate = AddProp(sign, "Plate", Plate(), Vec3(0));
+    plate.Require<MeshRenderer>().castsShadows = false;
+
+    Object& label = sign.AddChild("Label", {0, 0.75f, 0});
+    label.Add<RectTransform>(Placement{.size = {1.5f, 1.7f}});
+    label.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
+    Element(label, "Title", {0, 0.7f}, {1.8f, 0.3f})
+        .Add<Text>(
+            Text::Options{.fontSize = 0.2f, .outlineWidth = 0.025f, .shrinkToFit = true, .minSize = 0.12f});
+    Element(label, "RingBack", {0, 0.05f}, {0.95f, 0.95f})
+        .Add<Image>(
+            Image::Options{.sprite = "Ui/Circle", .color = Rgb(0x1B2140, 0.75f), .raycastTarget = false});
+    Element(label, "Ring", {0, 0.05f}, {0.95f, 0.95f})
+        .Add<Image>(Image::Options{.sprite = "Ui/Ring",
+                                   .color = p::go,
+                                   .type = Image::Type::Filled,
+                                   .fill = Image::Fill::Radial,
+                                   .origin = Image::Origin::Top,
+                                   .fillAmount = 0,
+                                   .raycastTarget = false});
+    Element(label, "Photo", {0, 0.05f}, {0.68f, 0.68f})
+        .Add<Image>(Image::Options{.sprite = picture, .preserveAspect = true, .raycastTarget = false});
+    Object& priceValue = Element(label, "Price", {0.12f, -0.6f}, {0.9f, 0.34f});
+    priceValue.Add<Text>(Text::Options{.text = "0",
+                                       .fontSize = 0.3f,
+                                       .color = p::coins,
+                                       .alignment = Alignment::Left,
+                                       .wrap = false,
+                                       .outlineWidth = 0.035f});
+    Element(label, "Coin", {-0.45f, -0.6f}, {0.3f, 0.3f})
+        .Add<Image>(Image::Options{.sprite = "Icons/Coin", .preserveAspect = true, .raycastTarget = false});
+    return sign;
+}
+
+void WirePriceSign(PriceSign& point, Object& sign) {
+    Object& label = sign.Child("Label");
+    point.priceValue = label.Child("Price");
+    point.title = label.Child("Title").Require<Text>();
+    point.ring = label.Child("Ring").Require<Image>();
+    point.employeePhoto = label.Child("Photo").Require<Image>();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Math/Vectors.h"
+
+class Image;
+class Object;
+class PriceSign;
+
+// The look of a price sign on the office floor: a plate that marks the spot and, over it, a label facing
+// the camera with the title, a ring that fills as the price is paid, the picture in its middle, and the
+// price beside a coin. `picture` is the sprite shown until the sign sets its own.
+Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture);
+// Wires the sign's parts, found below `sign`, into the component that runs it.
+void WirePriceSign(PriceSign& point, Object& sign);

@@ -1,0 +1,157 @@
+#include "Content/Scenes/Rooms.h"
+
+#include <string>
+
+#include "Content/Models/Furniture.h"
+#include "Content/Models/Worksite.h"
+#include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/PriceSigns.h"
+#include "Content/Scenes/Props.h"
+#include "Content/Theme/Palette.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Scene/Object.h"
+#include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
+
+namespace p = palette;
+using namespace layout;
+
+namespace {
+
+constexpr Color concrete = Rgb(0xB7B3AD);
+constexpr Color concreteDark = Rgb(0xA29E98);
+
+enum class Side { West, North, East };
+
+struct RoomPlace {
+    int placeID;
+    float west, east, south, north;
+    Side door;     // the main room's wall that the door is in
+    float doorAt;  // along that wall
+    Color floor;
+    Color accent;
+};
+
+constexpr RoomPlace rooms[] = {
+    {1, -13, roomWest, 6, roomNorth, Side::West, toiletDoorZ, Rgb(0xCFE8F2), Rgb(0x45A8F5)},
+    {2, -13, roomWest, roomSouth, 6, Side::West, repairDoorZ, Rgb(0xD5D9E0), Rgb(0xF58A3C)},
+    {3, roomWest, northDivide, roomNorth, 19, Side::North, loungeDoorX, Rgb(0xF2D6E4), Rgb(0xE86AA6)},
+    {5, northDivide, roomEast, roomNorth, 19, Side::North, kitchenDoorX, Rgb(0xF4E7B5), Rgb(0x4CC764)},
+    {4, roomEast, 17.5f, roomSouth, roomNorth, Side::East, wingDoorZ, Rgb(0xE8C99B), Rgb(0x7B5BE6)},
+};
+
+constexpr float signInside = 1.0f;  // units from the door into the main room to the sign's centre
+
+// A plain wall between two points on the floor.
+void Wall(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height) {
+    const Vec2 middle = (from + to) / 2.0f;
+    const Vec2 span = glm::abs(to - from) + Vec2(wallThickness);
+    shell.Box({middle.x, height / 2, middle.y}, {span.x, height, span.y}, p::wall, 0.02f)
+        .Box({middle.x, height + 0.03f, middle.y}, {span.x + 0.04f, 0.06f, span.y + 0.04f}, p::wallTrim,
+             0.02f);
+    AddSolid(room, {middle.x, 0, middle.y}, {span.x, wallHeight, span.y});
+}
+
+Vec3 DoorPoint(const RoomPlace& place) {
+    switch (place.door) {
+        case Side::West: return {roomWest, 0, place.doorAt};
+        case Side::North: return {place.doorAt, 0, roomNorth};
+        case Side::East: return {roomEast, 0, place.doorAt};
+    }
+    return Vec3(0);
+}
+
+// Toward the main room, and along the wall.
+Vec3 Inward(const RoomPlace& place) {
+    switch (place.door) {
+        case Side::West: return {1, 0, 0};
+        case Side::North: return {0, 0, -1};
+        case Side::East: return {-1, 0, 0};
+    }
+    return Vec3(0);
+}
+
+void AddShell(Object& room, const RoomPlace& place) {
+    MeshBuilder shell;
+    const float w = place.west, e = place.east, s = place.south, n = place.north;
+    // Walls that the main room does not already give; those toward the camera are low.
+    if (place.door != Side::East)
+        Wall(shell, room, {w, n}, {w, s}, place.door == Side::North ? wallHeight : wallHeight);
+    if (place.door != Side::West) Wall(shell, room, {e, n}, {e, s}, wallHeight);
+    Wall(shell, room, {w, n}, {e, n}, wallHeight);
+    if (place.door != Side::North)
+        Wall(shell, room, {w, s}, {e, s}, s <= roomSouth ? lowWallHeight : wallHeight);
+    AddProp(room, "Shell", shell.Build(), Vec3(0));
+    AddWalkable(room, {(w + e) / 2, 0, (s + n) / 2}, {e - w, n - s});
+}
+
+void AddBuilt(Object& built, const RoomPlace& place) {
+    MeshBuilder floor;
+    const float w = place.west, e = place.east, s = place.south, n = place.north;
+    floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, place.floor, 0);
+    for (float z = s + 0.6f; z < n - 0.01f; z += 0.6f) {
+        floor.Box({(w + e) / 2, 0.009f, z}, {e - w, 0.002f, 0.025f}, place.floor.Darker(0.08f), 0);
+    }
+    // The room's accent: a band along the back wall.
+    floor.Box({(w + e) / 2, 0.45f, n - wallThickness / 2 - 0.01f}, {e - w - wallThickness, 0.9f, 0.01f},
+              place.accent, 0);
+    AddProp(built, "Floor", floor.Build(), Vec3(0));
+}
+
+void AddSite(Object& site, const RoomPlace& place) {
+    const float w = place.west, e = place.east, s = place.south, n = place.north;
+    MeshBuilder floor;
+    floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, concrete, 0);
+    for (float x = w + 1.5f; x < e - 0.5f; x += 1.5f) {
+        floor.Box({x, 0.009f, (s + n) / 2}, {0.03f, 0.002f, n - s}, concreteDark, 0);
+    }
+    AddProp(site, "Ground", floor.Build(), Vec3(0));
+
+    // The doorway is fenced off just inside the room, so nobody walks in before it is bought.
+    const Vec3 door = DoorPoint(place);
+    const Vec3 inward = Inward(place);
+    const float heading = place.door == Side::North ? 0 : 90;
+    Object& fence =
+        AddProp(site, "Fence", models::SiteFence(innerDoorWidth + 0.6f), door - inward * 0.45f, heading);
+    AddSolid(fence, Vec3(0), {innerDoorWidth + 0.6f, 1.1f, 0.3f});
+
+    // Clutter spread over the floor, clear of the doorway.
+    const Vec3 middle{(w + e) / 2, 0, (s + n) / 2};
+    const Vec3 across{e - w, 0, n - s};
+    AddSolid(AddProp(site, "Mixer", models::CementMixer(), middle + Vec3(-0.25f, 0, 0.2f) * across, 30),
+             Vec3(0), {0.9f, 1.0f, 0.8f});
+    AddSolid(AddProp(site, "Crates", models::CrateStack(), middle + Vec3(0.22f, 0, 0.25f) * across, -15),
+             Vec3(0.3f, 0, 0), {1.3f, 1.1f, 0.7f});
+    AddProp(site, "Sand", models::SandPile(), middle + Vec3(0.15f, 0, -0.2f) * across, 0);
+    for (const Vec3 spot : {Vec3(-0.3f, 0, -0.3f), Vec3(0.35f, 0, -0.32f), Vec3(-0.05f, 0, 0.05f)}) {
+        AddProp(site, "Cone", models::Cone(), middle + spot * across, 0);
+    }
+}
+
+void BuildRoom(Object& office, const RoomPlace& place) {
+    Object& room = office.AddChild("Room" + std::to_string(place.placeID));
+    auto& point = room.Add<PurchaseRoomPoint>();
+    point.placeID = place.placeID;
+    point.roomTypeID = place.placeID;
+    const Vec3 signAt = DoorPoint(place) + Inward(place) * signInside;
+    room.Add<BoxCollider>({.center = signAt + Vec3(0, 0.5f, 0),
+                           .size = {1.4f, 1, 1.4f},
+                           .isTrigger = true,
+                           .obstructsNavigation = false});
+    AddShell(room, place);
+    Object& built = room.AddChild("Built");
+    AddBuilt(built, place);
+    Object& site = room.AddChild("Site");
+    AddSite(site, place);
+    Object& sign = AddPriceSign(site, signAt, "RoomIcons/Toilet");
+    WirePriceSign(point, sign);
+    point.activeState = built;
+    point.passivState = site;
+    point.passivePassive = sign;
+}
+
+}  // namespace
+
+void BuildRooms(Object& office) {
+    for (const RoomPlace& place : rooms) BuildRoom(office, place);
+}

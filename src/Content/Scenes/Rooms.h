@@ -1,0 +1,8 @@
+#pragma once
+
+class Object;
+
+// The rooms around the main room, each behind a room sign: a fenced building site until bought, then its
+// floor and walls, ready for what stands inside. Rooms 1 and 2 lie to the west, the lounge (3) and the
+// kitchen (5) to the north, the wing (4) to the east.
+void BuildRooms(Object& office);

@@ -1,0 +1,137 @@
+#include "Scripts/Gameplay/Player/PlayerController.h"
+
+#include "Engine/Scene/Lookup.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/DictTypes.h"
+#include "Globals/DataTypes/MetricsTypes.h"
+#include "Globals/Global.h"
+#include "Globals/SimpleAudioManager.h"
+#include "Scripts/Gameplay/Player/CharacterLocomotion.h"
+#include "Scripts/Gameplay/Player/GameCDController.h"
+#include "Scripts/Gameplay/Player/ItemController.h"
+#include "Scripts/PlayerData.h"
+
+namespace {
+
+constexpr float arrivalPatience = 2;  // seconds after a pickup for something to arrive in the hands
+
+}  // namespace
+
+void PlayerController::OnCreate() {
+    maxItemsInHands = 3;
+    actualItemsInHands = 0;
+    ItemCarrier::OnCreate();
+    InitItem();
+}
+
+void PlayerController::InitItem() {
+    // A scene tried without the globals keeps its configured values.
+    if (!G::O || !G::O->Metrics || !G::O->Dictionary) return;
+    DataManager& metrics = *G::O->Metrics;
+    DataManager& design = *G::O->Dictionary;
+    int capacityLevel = 1;
+    int speedLevel = 1;
+    int waitingLevel = 1;
+    if (auto row = metrics.Find<MetricsTypes::staff>(
+            [](const MetricsTypes::staff& staff) { return staff.staff_type == 1; })) {
+        capacityLevel = row->capacity_level;
+        speedLevel = row->speed_level;
+        waitingLevel = row->waiting_time_level;
+    }
+    const auto capacity = design.GetRowData<DictTypes::Stuff_capacity_upgrade>(capacityLevel);
+    const auto speed = design.GetRowData<DictTypes::Stuff_speed_upgrade>(speedLevel);
+    const auto waiting = design.GetRowData<DictTypes::Stuff_waiting_time_upgrade>(waitingLevel);
+    const auto player = design.GetRowData<DictTypes::Stuff>(1);
+    if (auto* locomotion = Get<CharacterLocomotion>()) {
+        locomotion->walkSpeed =
+            static_cast<float>(speed->speed) / 100 + static_cast<float>(player->base_speed);
+    }
+    maxItemsInHands = capacity->capacity + player->base_capacity;
+    pcRepairTime =
+        static_cast<float>(waiting->waiting_time) / 10 + static_cast<float>(player->base_waiting_time);
+}
+
+void PlayerController::UpdatePlayersStats() {
+    for (PlayerController* player : FindAll<PlayerController>()) player->InitItem();
+}
+
+bool PlayerController::CanPlayerTakeOneMoreItem() const {
+    return static_cast<int>(items.size()) < maxItemsInHands;
+}
+
+void PlayerController::AddItemToPlayer(ItemController& item) {
+    checkForArrivedItem = true;
+    checkForArrivedItemTimer = arrivalPatience;
+    item.flyToPlayer = true;
+    ItemCarrier::AddItemToPlayer(item);
+    if (!G::O) return;
+    if (G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("LiftUp");
+    if (G::O->PlayerData) G::O->PlayerData->itemPickup();
+}
+
+void PlayerController::RemoveItemFromPlayer(ItemController& item) {
+    ItemCarrier::RemoveItemFromPlayer(item);
+    CheckForGameCDsInHands();
+}
+
+void PlayerController::CheckForGameCDsInHands() { gameCDsInHands = FindGameCD() != nullptr; }
+
+void PlayerController::StartCarrying() {
+    if (items.empty() || isCarryingAnimation) return;
+    if (tray) tray->SetActive(true);
+    ChangeAnimation("Carrying");
+    isCarryingAnimation = true;
+}
+
+void PlayerController::StopCarrying() {
+    if (tray) tray->SetActive(false);
+    ChangeAnimation("Blend Tree");
+    isCarryingAnimation = false;
+}
+
+void PlayerController::ChangeAnimation(const char* state) {
+    if (auto* locomotion = Get<CharacterLocomotion>()) locomotion->ChangeAnimation(state);
+}
+
+void PlayerController::OnFrame() {
+    if (!checkForArrivedItem) return;
+    checkForArrivedItemTimer -= Time::Delta();
+    if (checkForArrivedItemTimer > 0) return;
+    checkForArrivedItem = false;
+    if (actualItemsInHands == 0 && !items.empty()) {
+        DropAll();
+        StopCarrying();
+    }
+}
+
+void PlayerController::AddPCToPlayer(Object& pc, Object* flame) {
+    Object* hands = itemHandlePoint->Parent();
+    pc.SetParent(hands ? hands->Parent() : nullptr, true);
+    pc.SetLocalPosition(Vec3(0));
+    pc.SetLocalEuler(Vec3(0));
+    pc.SetLocalEuler({0, 0, 90});
+    pc.SetPosition(pc.Position() + pc.Right() * 0.4f);
+    pc.SetPosition(pc.Position() - pc.Up() * 0.1f);
+    pcDefaultPosition = pc.LocalPosition();
+    pcDefaultRotation = pc.LocalEuler();
+    pcDefaultParent = pc.Parent();
+    ChangeAnimation("Carrying");
+    pcInHands = pc;
+    pcFlame = flame;
+    isCarryingAnimation = true;
+    isPCBroken = true;
+}
+
+void PlayerController::RemovePCFromPlayer() {
+    isCarryingAnimation = false;
+    ChangeAnimation("Blend Tree");
+    isPCBroken = false;
+    pcInHands = nullptr;
+    pcFlame = nullptr;
+}
+
+void PlayerController::SetDefaulHandlePosition() {
+    if (!itemHandlePoint || !defaultItemHandlePoint) return;
+    itemHandlePoint->SetPosition(defaultItemHandlePoint->Position());
+    itemHandlePoint->SetParent(handGroup.Get(), true);
+}
