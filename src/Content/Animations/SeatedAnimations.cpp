@@ -24,13 +24,14 @@ Clip Typing() {
         .Turn("Head", {{0, {6, 0, 0}}, {0.2f, {9, 2, 0}}, {0.4f, {6, 0, 0}}});
 }
 
-// Slumped forward on folded arms, breathing slowly.
+// Leaning back with the head dropped to one side and the arms hanging, breathing slowly: above the
+// monitor, so that the camera sees the face asleep.
 Clip Dozing() {
     return Seated(3)
-        .Turn("Torso", {{0, {34, 0, 0}}, {1.5f, {37, 0, 0}}, {3, {34, 0, 0}}})
-        .Turn("Head", {{0, {28, 0, 18}}, {1.5f, {30, 0, 20}}, {3, {28, 0, 18}}})
-        .Turn("ArmL", {{0, {-80, 0, 30}}, {3, {-80, 0, 30}}})
-        .Turn("ArmR", {{0, {-80, 0, -30}}, {3, {-80, 0, -30}}});
+        .Turn("Torso", {{0, {-14, 0, 0}}, {1.5f, {-17, 0, 0}}, {3, {-14, 0, 0}}})
+        .Turn("Head", {{0, {-16, 0, 24}}, {1.5f, {-20, 0, 27}}, {3, {-16, 0, 24}}})
+        .Turn("ArmL", {{0, {6, 0, -12}}, {3, {6, 0, -12}}})
+        .Turn("ArmR", {{0, {6, 0, 12}}, {3, {6, 0, 12}}});
 }
 
 // Both arms up and waving, the body shaking from side to side.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Content/Animations/SeatedAnimations.h"
+#include "Content/Models/Fire.h"
 #include "Content/Models/Furniture.h"
 #include "Content/Models/Person.h"
 #include "Content/Models/Worksite.h"
@@ -13,6 +15,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/Template.h"
+#include "Scripts/Gameplay/Desks/DeliveryController.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
@@ -55,7 +58,9 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     Object& pc = AddProp(built, "PC", models::DeskScreen(), Vec3(0), 180);
     pc.Require<MeshRenderer>().unlit = true;
     pc.Require<MeshRenderer>().castsShadows = false;
-    Object& flame = pc.AddChild("Flame", {0, 1.25f, 0});
+    Object& flame = AddProp(pc, "Flame", models::Flame(), {0, 1.0f, -0.05f});
+    flame.Require<MeshRenderer>().unlit = true;
+    flame.Require<MeshRenderer>().castsShadows = false;
     flame.SetActive(false);
     AddProp(built, "Chair", models::Chair(), {0, 0, 0.75f}, 180);
     point.activeState = built;
@@ -71,6 +76,12 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     Object& sign = AddPriceSign(root, {0, 0, -signAhead}, "Workers/Worker" + std::to_string(place.placeID));
     WirePriceSign(point, sign);
     point.passivState = sign;
+    // Where the player hands over food and the computer: the same spot as the sign, once the desk is bought.
+    Object& delivery = root.AddChild("Delivery", {0, 0, -signAhead});
+    delivery.AddChild("DropPoint", {0, 0.8f, signAhead - 0.15f});
+    delivery.Add<BoxCollider>(
+        {.center = {0, 0.5f, 0}, .size = {1.6f, 1, 1.4f}, .isTrigger = true, .obstructsNavigation = false});
+    delivery.Add<DeliveryController>();
     point.destinationPoint = root.AddChild("Destination", {0, 0, -0.9f});
     point.coinStartPoint = root.AddChild("BubbleStart", {0, 1.3f, 0});
 }

@@ -93,13 +93,12 @@ void AddShell(Object& room) {
     MeshBuilder shell = Floor();
     MeshBuilder glass;
     const float t = wallThickness;
-    // The back and side walls open onto the rooms around: the lounge and the kitchen to the north, rooms 1
+    // The back and side walls open onto the rooms around: the lounge to the north, rooms 1
     // and 2 to the west, the wing to the east.
     const float half = innerDoorWidth / 2;
     const float zn = roomNorth + t / 2;
     AddWallAlongX(shell, glass, zn, roomWest - t, loungeDoorX - half, wallHeight, {-5.4f}, 1.6f, -1);
-    AddWallAlongX(shell, glass, zn, loungeDoorX + half, kitchenDoorX - half, wallHeight, {}, 0, -1);
-    AddWallAlongX(shell, glass, zn, kitchenDoorX + half, roomEast + t, wallHeight, {3.6f}, 2.4f, -1);
+    AddWallAlongX(shell, glass, zn, loungeDoorX + half, roomEast + t, wallHeight, {3.6f}, 2.4f, -1);
     const float xw = roomWest - t / 2;
     AddWallAlongZ(shell, glass, xw, roomSouth, repairDoorZ - half, wallHeight, {}, 0, 1);
     AddWallAlongZ(shell, glass, xw, repairDoorZ + half, toiletDoorZ - half, wallHeight, {}, 0, 1);
@@ -136,8 +135,7 @@ void AddShell(Object& room) {
         AddSolid(room, {x, 0, (south + north) / 2}, {t, wallHeight, north - south});
     };
     alongX(zn, roomWest - t, loungeDoorX - half);
-    alongX(zn, loungeDoorX + half, kitchenDoorX - half);
-    alongX(zn, kitchenDoorX + half, roomEast + t);
+    alongX(zn, loungeDoorX + half, roomEast + t);
     alongZ(xw, roomSouth - t, repairDoorZ - half);
     alongZ(xw, repairDoorZ + half, toiletDoorZ - half);
     alongZ(xw, toiletDoorZ + half, roomNorth + t);

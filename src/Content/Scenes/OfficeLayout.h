@@ -21,9 +21,9 @@ inline constexpr float innerDoorWidth = 1.3f;
 inline constexpr float toiletDoorZ = 9.5f;    // west wall
 inline constexpr float repairDoorZ = 4.9f;    // west wall
 inline constexpr float loungeDoorX = -2.55f;  // north wall
-inline constexpr float kitchenDoorX = 0.35f;  // north wall
-inline constexpr float wingDoorZ = 4.0f;      // east wall
+inline constexpr float wingDoorZ = 3.9f;      // east wall
 inline constexpr float northDivide = -0.6f;   // the wall between the lounge and the kitchen
+inline constexpr float kitchenDoorZ = 15.5f;  // in that wall
 
 // The street.
 inline constexpr float pavementNorth = 0;

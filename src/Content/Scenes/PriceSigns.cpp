@@ -42,7 +42,7 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     plate.Require<MeshRenderer>().castsShadows = false;
 
     Object& label = sign.AddChild("Label", {0, 0.75f, 0});
-    label.Add<RectTransform>(Placement{.size = {1.5f, 1.7f}});
+    label.Add<RectTransform>(Placement{.size = {1.8f, 1.9f}});
     label.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     Element(label, "Title", {0, 0.7f}, {1.8f, 0.3f})
         .Add<Text>(
@@ -58,16 +58,16 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
                                    .origin = Image::Origin::Top,
                                    .fillAmount = 0,
                                    .raycastTarget = false});
-    Element(label, "Photo", {0, 0.05f}, {0.68f, 0.68f})
+    Element(label, "Photo", {0, 0.05f}, {0.72f, 0.72f})
         .Add<Image>(Image::Options{.sprite = picture, .preserveAspect = true, .raycastTarget = false});
-    Object& priceValue = Element(label, "Price", {0.12f, -0.6f}, {0.9f, 0.34f});
+    Object& priceValue = Element(label, "Price", {0.2f, -0.72f}, {1.2f, 0.42f});
     priceValue.Add<Text>(Text::Options{.text = "0",
-                                       .fontSize = 0.3f,
+                                       .fontSize = 0.38f,
                                        .color = p::coins,
                                        .alignment = Alignment::Left,
                                        .wrap = false,
                                        .outlineWidth = 0.035f});
-    Element(label, "Coin", {-0.45f, -0.6f}, {0.3f, 0.3f})
+    Element(label, "Coin", {-0.6f, -0.72f}, {0.38f, 0.38f})
         .Add<Image>(Image::Options{.sprite = "Icons/Coin", .preserveAspect = true, .raycastTarget = false});
     return sign;
 }

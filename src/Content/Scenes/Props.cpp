@@ -19,8 +19,11 @@ void AddSolid(Object& object, Vec3 base, Vec3 size) {
 }
 
 void AddWalkable(Object& object, Vec3 center, Vec2 size) {
-    // A slab under the floor's face for people to stand on, and the same rectangle for walkers' plans.
-    object.Add<BoxCollider>(
+    // A slab under the floor's face for people to stand on, and the same rectangle for walkers' plans. They
+    // go on an object of their own, since the navigation mesh takes no obstacle from an object with a floor,
+    // and the walls beside are often solids of `object`.
+    Object& floor = object.AddChild("Walkable");
+    floor.Add<BoxCollider>(
         {.center = center - Vec3(0, 0.1f, 0), .size = {size.x, 0.2f, size.y}, .obstructsNavigation = false});
-    object.Add<NavFloor>({.center = center, .size = size});
+    floor.Add<NavFloor>({.center = center, .size = size});
 }

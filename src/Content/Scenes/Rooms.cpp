@@ -21,28 +21,77 @@ namespace {
 constexpr Color concrete = Rgb(0xB7B3AD);
 constexpr Color concreteDark = Rgb(0xA29E98);
 
-enum class Side { West, North, East };
+// The sides of a room, as flags of the walls that it builds itself.
+enum Walls { West = 1, North = 2, East = 4, South = 8 };
 
 struct RoomPlace {
     int placeID;
     float west, east, south, north;
-    Side door;     // the main room's wall that the door is in
-    float doorAt;  // along that wall
+    Vec2 door;    // the doorway's middle on the floor
+    Vec2 inward;  // out of the room through the doorway, toward where its sign stands
+    int walls;    // the walls that no neighbour already gives
     Color floor;
     Color accent;
 };
 
+// The kitchen opens off the lounge, which is always bought first: the main room's back wall is taken by the
+// coffee corner.
 constexpr RoomPlace rooms[] = {
-    {1, -13, roomWest, 6, roomNorth, Side::West, toiletDoorZ, Rgb(0xCFE8F2), Rgb(0x45A8F5)},
-    {2, -13, roomWest, roomSouth, 6, Side::West, repairDoorZ, Rgb(0xD5D9E0), Rgb(0xF58A3C)},
-    {3, roomWest, northDivide, roomNorth, 19, Side::North, loungeDoorX, Rgb(0xF2D6E4), Rgb(0xE86AA6)},
-    {5, northDivide, roomEast, roomNorth, 19, Side::North, kitchenDoorX, Rgb(0xF4E7B5), Rgb(0x4CC764)},
-    {4, roomEast, 17.5f, roomSouth, roomNorth, Side::East, wingDoorZ, Rgb(0xE8C99B), Rgb(0x7B5BE6)},
+    {1,
+     -13,
+     roomWest,
+     6,
+     roomNorth,
+     {roomWest, toiletDoorZ},
+     {1, 0},
+     West | North | South,
+     Rgb(0xCFE8F2),
+     Rgb(0x45A8F5)},
+    {2,
+     -13,
+     roomWest,
+     roomSouth,
+     6,
+     {roomWest, repairDoorZ},
+     {1, 0},
+     West | South,
+     Rgb(0xD5D9E0),
+     Rgb(0xF58A3C)},
+    {3,
+     roomWest,
+     northDivide,
+     roomNorth,
+     19,
+     {loungeDoorX, roomNorth},
+     {0, -1},
+     West | North,
+     Rgb(0xF2D6E4),
+     Rgb(0xE86AA6)},
+    {5,
+     northDivide,
+     roomEast,
+     roomNorth,
+     19,
+     {northDivide, kitchenDoorZ},
+     {-1, 0},
+     West | North | East,
+     Rgb(0xF4E7B5),
+     Rgb(0x4CC764)},
+    {4,
+     roomEast,
+     17.5f,
+     roomSouth,
+     roomNorth,
+     {roomEast, wingDoorZ},
+     {-1, 0},
+     North | East | South,
+     Rgb(0xE8C99B),
+     Rgb(0x7B5BE6)},
 };
 
-constexpr float signInside = 1.0f;  // units from the door into the main room to the sign's centre
+constexpr float signInside = 0.25f;  // units from the doorway out of the room to the sign's centre
 
-// A plain wall between two points on the floor.
+// A plain wall between two points on the floor, along X or Z.
 void Wall(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height) {
     const Vec2 middle = (from + to) / 2.0f;
     const Vec2 span = glm::abs(to - from) + Vec2(wallThickness);
@@ -52,35 +101,32 @@ void Wall(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height) {
     AddSolid(room, {middle.x, 0, middle.y}, {span.x, wallHeight, span.y});
 }
 
-Vec3 DoorPoint(const RoomPlace& place) {
-    switch (place.door) {
-        case Side::West: return {roomWest, 0, place.doorAt};
-        case Side::North: return {place.doorAt, 0, roomNorth};
-        case Side::East: return {roomEast, 0, place.doorAt};
+// The same, with the room's doorway left open where it lies on the wall.
+void WallWithDoor(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height, Vec2 door) {
+    const Vec2 along = glm::normalize(to - from);
+    const float at = glm::dot(door - from, along);
+    const bool onWall =
+        glm::length(door - (from + along * at)) < 0.01f && at > 0 && at < glm::distance(from, to);
+    if (!onWall) {
+        Wall(shell, room, from, to, height);
+        return;
     }
-    return Vec3(0);
+    Wall(shell, room, from, door - along * (innerDoorWidth / 2), height);
+    Wall(shell, room, door + along * (innerDoorWidth / 2), to, height);
 }
 
-// Toward the main room, and along the wall.
-Vec3 Inward(const RoomPlace& place) {
-    switch (place.door) {
-        case Side::West: return {1, 0, 0};
-        case Side::North: return {0, 0, -1};
-        case Side::East: return {-1, 0, 0};
-    }
-    return Vec3(0);
-}
+Vec3 DoorPoint(const RoomPlace& place) { return {place.door.x, 0, place.door.y}; }
+Vec3 Inward(const RoomPlace& place) { return {place.inward.x, 0, place.inward.y}; }
 
 void AddShell(Object& room, const RoomPlace& place) {
     MeshBuilder shell;
     const float w = place.west, e = place.east, s = place.south, n = place.north;
-    // Walls that the main room does not already give; those toward the camera are low.
-    if (place.door != Side::East)
-        Wall(shell, room, {w, n}, {w, s}, place.door == Side::North ? wallHeight : wallHeight);
-    if (place.door != Side::West) Wall(shell, room, {e, n}, {e, s}, wallHeight);
-    Wall(shell, room, {w, n}, {e, n}, wallHeight);
-    if (place.door != Side::North)
-        Wall(shell, room, {w, s}, {e, s}, s <= roomSouth ? lowWallHeight : wallHeight);
+    // Walls toward the camera, on the street side, are low.
+    const float southHeight = s <= roomSouth ? lowWallHeight : wallHeight;
+    if (place.walls & West) WallWithDoor(shell, room, {w, s}, {w, n}, wallHeight, place.door);
+    if (place.walls & North) WallWithDoor(shell, room, {w, n}, {e, n}, wallHeight, place.door);
+    if (place.walls & East) WallWithDoor(shell, room, {e, s}, {e, n}, wallHeight, place.door);
+    if (place.walls & South) WallWithDoor(shell, room, {w, s}, {e, s}, southHeight, place.door);
     AddProp(room, "Shell", shell.Build(), Vec3(0));
     AddWalkable(room, {(w + e) / 2, 0, (s + n) / 2}, {e - w, n - s});
 }
@@ -107,12 +153,13 @@ void AddSite(Object& site, const RoomPlace& place) {
     }
     AddProp(site, "Ground", floor.Build(), Vec3(0));
 
-    // The doorway is fenced off just inside the room, so nobody walks in before it is bought.
+    // The doorway is fenced off a step inside the room, behind the sign, so nobody walks in before it is
+    // bought.
     const Vec3 door = DoorPoint(place);
     const Vec3 inward = Inward(place);
-    const float heading = place.door == Side::North ? 0 : 90;
+    const float heading = place.inward.x == 0 ? 0 : 90;
     Object& fence =
-        AddProp(site, "Fence", models::SiteFence(innerDoorWidth + 0.6f), door - inward * 0.45f, heading);
+        AddProp(site, "Fence", models::SiteFence(innerDoorWidth + 0.6f), door - inward * 0.4f, heading);
     AddSolid(fence, Vec3(0), {innerDoorWidth + 0.6f, 1.1f, 0.3f});
 
     // Clutter spread over the floor, clear of the doorway.

@@ -59,9 +59,10 @@ void AddGreenery(Object& street) {
     for (float x = -30; x <= 30; x += 5.5f) {
         AddProp(street, "Tree", models::Tree(variant++), {x, 0, roadSouth - 2.6f}, x * 7);
     }
-    const Vec3 trees[] = {{-10.5f, 0, 1.5f}, {-12, 0, 6},    {-10, 0, 12}, {10.4f, 0, 1.8f}, {12.5f, 0, 7},
-                          {10.5f, 0, 13.5f}, {-4, 0, 15.5f}, {3, 0, 16},   {-16, 0, 2},      {16, 0, 3.5f},
-                          {-20, 0, 9},       {21, 0, 11},    {-8, 0, 20},  {8, 0, 21},       {0, 0, 24}};
+    // None stands where the rooms around the main room are built.
+    const Vec3 trees[] = {{-15.5f, 0, 6.5f}, {-16, 0, 12},   {-10.5f, 0, 15}, {19.2f, 0, 1.8f}, {19.5f, 0, 8},
+                          {10.5f, 0, 13.5f}, {-4, 0, 21.5f}, {3, 0, 21.5f},   {-16, 0, 2},      {23, 0, 4},
+                          {-20, 0, 9},       {21, 0, 11},    {-8, 0, 20},     {8, 0, 21},       {0, 0, 24}};
     for (const Vec3 at : trees) {
         Object& tree = AddProp(street, "Tree", models::Tree(variant++), at, at.x * 13);
         AddSolid(tree, Vec3(0), {0.4f, 2, 0.4f});

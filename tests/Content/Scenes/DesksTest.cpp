@@ -7,14 +7,20 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Content/Scenes/Globals.h"
+#include "Engine/Navigation/NavAgent.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/Player/ItemController.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 #include "Scripts/PlayerData.h"
@@ -27,10 +33,7 @@ using State = PurchasePoint::TableState;
 
 class Desks : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        RegisterGame();
-        RegisterGlobals();
-    }
+    static void SetUpTestSuite() { RegisterGame(); }
 
     // One run of the game over the test's save, from the boot scene into the office.
     void Launch() {
@@ -81,6 +84,27 @@ protected:
         for (float t = 0; t < 40 && Point(place).currentState == State::NotWorking; t += 0.1f)
             game->Play(0.1f);
     }
+    // Buys desk 1 and starts a game, so that its worker sits and works; the player stays in its zone.
+    void WorkingFirstDesk() {
+        Launch();
+        StepOn(SignOf(Desk(1)));
+        game->Play(0.5f);
+        auto created = std::make_shared<MetricsTypes::games>();
+        created->code_target = 10;
+        created->game_icon = 1;
+        G::O->Metrics->AddRowData(created);
+        G::O->PlayerData->currentGame = created;
+        Point(1).CallBack();
+        game->Play(0.2f);
+        ASSERT_EQ(Point(1).currentState, State::Working);
+    }
+    // A food as a machine makes it, at a point of the floor.
+    static ItemController& MadeFood(const std::string& name, Vec3 at) {
+        ItemController& item = Instantiate(LoadTemplate("Food/" + name), at).Require<ItemController>();
+        item.isActive = true;
+        return item;
+    }
+    static PlayerController& Hands() { return *FindFirst<PlayerController>(); }
 
     TemporaryFolder save;
     std::unique_ptr<Harness> game;
@@ -144,6 +168,11 @@ TEST_F(Desks, APartPaidSignKeepsItsRemainingPriceAcrossARestart) {
     EXPECT_EQ(Money(), 0);
     EXPECT_FALSE(Point(1).isActive);
     EXPECT_EQ(PriceShown(Desk(1)), "100");
+    EXPECT_EQ(game->devices.vibrations, 1) << "the money bar shakes once in a stay";
+    StepOff();
+    StepOn(SignOf(Desk(1)));
+    game->Play(1);
+    EXPECT_EQ(game->devices.vibrations, 2) << "and once again in the next";
     StepOff();
 
     Launch();
@@ -174,15 +203,81 @@ TEST_F(Desks, ARoomSignTakesASteadySumAndOpensTheBuildingSite) {
     EXPECT_FALSE(game->Visible("Room1/Site/Fence"));
     EXPECT_EQ(G::O->Metrics->GetVariable("sotry_stage").number, 3);
     EXPECT_TRUE(SignVisible(6)) << "the next desk in the chain";
+    // Bought, the room lets the player in.
+    game->WalkAlong({{-10, 0, sign.z}}, 0.3f, 5);
 }
 
-TEST_F(Desks, AnUnboughtRoomCannotBeEntered) {
+TEST_F(Desks, WithoutMoneyARoomSignShakesTheMoneyBarAndItsRoomStaysShut) {
     Launch();
+    GiveMoney(-500);
     SetStage(2);
     const Vec3 sign = SignOf(*FindByName("Room1"));
     game->WalkAlong({{0, 0, 2.2f}, {-5.5f, 0, 2.2f}, {-5.5f, 0, sign.z}, sign}, 0.3f);
+    game->Play(1);
+    EXPECT_EQ(Money(), 0);
+    EXPECT_GE(game->devices.vibrations, 3) << "with no money a room sign shakes the money bar every tick";
     EXPECT_THROW(game->WalkAlong({{-9.5f, 0, sign.z}}, 0.3f, 4), std::exception);
-    EXPECT_GT(FindByTag("Player")->Position().x, -7.2f) << "stopped at the fence";
+    const float fence = FindByName("Room1")->FindBelow("Fence")->Position().x;
+    EXPECT_GT(FindByTag("Player")->Position().x, fence) << "stopped at the fence";
+}
+
+// Each room in its turn: offered at its stage, reached along the floor, bought, and then walked into.
+TEST_F(Desks, EveryRoomIsReachedAndEnteredInItsTurn) {
+    Launch();
+    GiveMoney(30000);
+    struct Turn {
+        int room;
+        int stage;
+        std::vector<Vec3> way;  // to the sign
+        Vec3 inside;
+    };
+    const Turn turns[] = {
+        {1, 2, {{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.5f}}, {-10, 0, 9.5f}},
+        {2, 7, {{-5.5f, 0, 9.5f}, {-5.5f, 0, 4.9f}}, {-10, 0, 4.9f}},
+        {3, 6, {{-5.5f, 0, 4.9f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}}, {-2.55f, 0, 15}},
+        {5, 12, {{-2.55f, 0, 15.5f}}, {3, 0, 15.5f}},
+        {4,
+         8,
+         {{-2.55f, 0, 15.5f}, {-2.55f, 0, 9.8f}, {0, 0, 9.8f}, {0, 0, 2.2f}, {6.3f, 0, 2.2f}},
+         {12, 0, 3.9f}},
+    };
+    for (const Turn& turn : turns) {
+        SCOPED_TRACE(turn.room);
+        Object& room = *FindByName("Room" + std::to_string(turn.room));
+        auto& point = room.Require<PurchaseRoomPoint>();
+        SetStage(turn.stage);
+        std::vector<Vec3> way = turn.way;
+        way.push_back(SignOf(room));
+        game->WalkAlong(way, 0.3f);
+        game->Play(10);  // 1000 coins a second
+        ASSERT_TRUE(point.isActive);
+        EXPECT_FALSE(game->Visible("Room" + std::to_string(turn.room) + "/Site"));
+        game->WalkAlong({turn.inside}, 0.3f, 8);
+        game->WalkAlong({SignOf(room)}, 0.3f, 8);
+    }
+}
+
+TEST_F(Desks, WalkersFindNoWayIntoAnUnboughtRoomUntilItIsBought) {
+    Launch();
+    GiveMoney(1000);
+    Object& walker = Object::Create("Walker");
+    walker.SetPosition({0, 0, 3});
+    auto& agent = walker.Add<NavAgent>();
+    const Vec3 toilet{-10, 0, 9.5f};
+    agent.SetDestination(toilet);
+    game->Play(6);
+    EXPECT_TRUE(agent.IsPathPartial());
+    EXPECT_GT(walker.Position().x, -7.2f) << "kept out by the fence";
+
+    SetStage(2);
+    const Vec3 sign = SignOf(*FindByName("Room1"));
+    game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, sign.z}, sign}, 0.3f);
+    game->Play(1);
+    ASSERT_TRUE(FindByName("Room1")->Require<PurchaseRoomPoint>().isActive);
+    agent.SetDestination(toilet);
+    game->Play(8);
+    EXPECT_FALSE(agent.IsPathPartial());
+    EXPECT_LT(glm::length(Flat(walker.Position() - toilet)), 0.1f);
 }
 
 TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
@@ -209,6 +304,124 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     // And it works: a step every 9 s, the counter up 1.2 s after it.
     game->Play(10.5f);
     EXPECT_EQ(created->code_current, 1);
+}
+
+TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
+    WorkingFirstDesk();
+    Point(1).ChangeStatus(State::Sleeping, 1);  // wishes for a coffee
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1)->reason, "Coffee");
+    // A coffee lying beside the player, as in a machine's slot, and a tomato juice in the hands.
+    const Vec3 at = FindByTag("Player")->Position();
+    ItemController& lying = MadeFood("Coffee", at + Vec3(1.2f, 0, -0.8f));
+    Ref<Object> lyingObject = lying.Owner();
+    Hands().AddItemToPlayer(MadeFood("TomatoJuice", at + Vec3(0, 1, 0)));
+    game->Play(3);
+    EXPECT_EQ(Point(1).currentState, State::Sleeping) << "neither the lying coffee nor the wrong food";
+    ASSERT_TRUE(lyingObject);
+    EXPECT_FALSE(lying.carrier);
+    EXPECT_EQ(Hands().items.size(), 1u);
+
+    ItemController& carried = MadeFood("Coffee", at + Vec3(0, 1, 0));
+    Ref<Object> carriedObject = carried.Owner();
+    Hands().AddItemToPlayer(carried);
+    game->Play(0.8f);
+    EXPECT_FALSE(Hands().Holds(carried)) << "taken from the hands";
+    EXPECT_EQ(Hands().items.size(), 1u) << "the juice stays";
+    game->Play(1.5f);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_FALSE(carriedObject) << "gone once it reached the desk";
+    EXPECT_TRUE(lyingObject) << "the coffee nearby is left alone";
+    bool requested = true;
+    G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1, requested);
+    EXPECT_FALSE(requested);
+}
+
+TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
+    WorkingFirstDesk();
+    Object& pc = *Point(1).pc;
+    Point(1).ChangeStatus(State::UseRepairRoom, 0);
+    EXPECT_TRUE(game->Visible("Desk1/Built/PC/Flame"));
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::workers>(1)->status, 4);
+    game->Play(0.2f);
+    EXPECT_EQ(Point(1).currentState, State::PCTaken);
+    EXPECT_TRUE(Hands().pcInHands);
+    EXPECT_TRUE(pc.IsWithin(*FindByTag("Player")));
+    game->Play(1);
+    EXPECT_EQ(Point(1).currentState, State::PCTaken) << "still burning";
+    // The repair room puts the fire out.
+    Hands().isPCBroken = false;
+    game->Play(0.2f);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_FALSE(Hands().pcInHands);
+    EXPECT_TRUE(pc.IsWithin(Desk(1)));
+    EXPECT_FALSE(game->Visible("Desk1/Built/PC/Flame"));
+}
+
+}  // namespace
+
+namespace {
+
+// Saved for a look: the first sign, a desk as its parts drop into place, its worker at work, asleep and in
+// a panic, and the building sites behind their fences.
+class DeskLooks : public Desks {};
+
+TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
+    OffscreenContext context{540, 960};
+    WorldRenderer worldRenderer;
+    UiRenderer uiRenderer;
+    game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
+    game->draw = [&] {
+        worldRenderer.Draw();
+        uiRenderer.Draw();
+    };
+    game->read = [&] { return worldRenderer.ReadPixels(); };
+    const auto shot = [&](const std::string& name) {
+        game->draw();
+        game->SaveFrame("/tmp/desks-" + name + ".png");
+    };
+    game->Play(3);
+    const Vec3 first = SignOf(Desk(1));
+    game->WalkAlong({{first.x, 0, 2.2f}, first + Vec3(0, 0, -1.4f)}, 0.3f);
+    shot("sign");
+    game->WalkAlong({first}, 0.3f);
+    game->Step(0.15f);
+    shot("dropping");
+    game->Play(2);
+    // 300 coins left for the artist's 400: the ring shows three quarters paid.
+    const Vec3 second = SignOf(Desk(2));
+    game->WalkAlong({first + Vec3(0, 0, -1.5f), {second.x, 0, second.z - 1.5f}, second}, 0.3f);
+    game->Play(1);
+    EXPECT_EQ(PriceShown(Desk(2)), "100");
+    shot("ring");
+    game->WalkAlong({second + Vec3(0, 0, -1.5f)}, 0.3f);
+
+    GiveMoney(20000);
+    auto created = std::make_shared<MetricsTypes::games>();
+    created->code_target = 10;
+    created->game_icon = 1;
+    G::O->Metrics->AddRowData(created);
+    G::O->PlayerData->currentGame = created;
+    Point(1).CallBack();
+    game->Play(1);
+    shot("typing");
+    Point(1).ChangeStatus(State::Sleeping, 1);
+    game->Play(1);
+    shot("sleeping");
+    Point(1).ChangeStatus(State::UseRepairRoom, 0);
+    game->Play(1);
+    shot("panic");
+
+    SetStage(8);
+    game->WalkAlong({{-5.2f, 0, 6.8f}}, 0.3f);
+    game->Play(1);
+    shot("site-west");
+    game->WalkAlong({{-1.2f, 0, 9.9f}}, 0.3f);
+    game->Play(1);
+    shot("site-north");
+    game->WalkAlong({{4.2f, 0, 9.6f}, {5.4f, 0, 5.3f}}, 0.3f);
+    game->Play(1);
+    shot("site-east");
+    EXPECT_FALSE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
@@ -80,7 +82,7 @@ void PurchasePoint::OnCreate() {
     playerInside = false;
     FindPriceLabel();
     activeCoins.clear();
-    if (Object* found = FindByTag("Player")) player = *found;
+    if (PlayerController* found = FindFirst<PlayerController>()) player = found->Owner();
     InitBlock();
 }
 
@@ -154,7 +156,7 @@ void PurchasePoint::OnFrame() {
             if (G::O->Settings->unlimitedMoney || G::O->PlayerData->money > 0) {
                 PurchasingItem();
             } else if (!notEnoughMoney) {
-                // The money bar's shake belongs to the main screen, which is not in this scene yet.
+                if (G::O->mainGUI) G::O->mainGUI->NoMoneyAnim();
                 notEnoughMoney = true;
             }
         }
@@ -260,6 +262,17 @@ void PurchasePoint::WriteRequest(const std::string& reason) {
     metrics.AddRowData(request);
 }
 
+void PurchasePoint::RedrawRequests() {
+    if (G::O->mainGUI) G::O->mainGUI->UpdateEmployeeBlock();
+}
+
+std::string PurchasePoint::BarName() const {
+    if (productType == "art" || productType == "script" || productType == "note") return "right";
+    if (productType == "CodeServer") return "server";
+    if (productType == "Art3d") return "bar3d";
+    return "left";
+}
+
 void PurchasePoint::ChangeStatus(TableState status, int addVar) {
     DataManager& metrics = *G::O->Metrics;
     bool saved = false;
@@ -269,7 +282,10 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             StartTyping();
             bool requested = false;
             metrics.GetRowData<MetricsTypes::worker_requests>(placeID, requested);
-            if (requested) metrics.DeleteRowData<MetricsTypes::worker_requests>(placeID);
+            if (requested) {
+                metrics.DeleteRowData<MetricsTypes::worker_requests>(placeID);
+                RedrawRequests();
+            }
             foodID = 0;
             SeatedPose("Working");
             row->status = 1;
@@ -299,6 +315,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             metrics.UpdateRowData(row);
             WriteRequest(wished->prefab);
             if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab, foodID);
+            RedrawRequests();
             break;
         }
         case State::GoToToilet:
@@ -316,6 +333,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             metrics.UpdateRowData(row);
             WriteRequest("Fire");
             if (auto* seated = Seated(worker)) seated->SetFire();
+            RedrawRequests();
             break;
         default: break;
     }
@@ -376,7 +394,7 @@ void PurchasePoint::IncrementWork() {
     }
     currentProgressTimer = 0;
     Run(IncrementWorkBar());
-    // The bubble flies to the main screen's bars, which this scene does not show yet.
+    if (bubblePrefab && G::O->mainGUI) G::O->mainGUI->AddBubbleToBar(Instantiate(bubblePrefab), BarName());
     if (TargetMet()) FindPointOfInterest();
 }
 

@@ -90,6 +90,10 @@ private:
     void StopTyping();
     void SeatedPose(const std::string& state);
     void WriteRequest(const std::string& reason);
+    // The main screen's request cards, when it is there.
+    void RedrawRequests();
+    // The development bar that the desk's work bubbles fly to.
+    std::string BarName() const;
     int Stage() const;
 
     bool calledBack = false;  // a new game came while the worker was leaving for a spot

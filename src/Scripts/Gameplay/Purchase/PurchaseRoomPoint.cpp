@@ -11,6 +11,7 @@
 #include "Globals/Settings.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/l10n/LocalizationManager.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/PlayerData.h"
 
@@ -83,8 +84,11 @@ void PurchaseRoomPoint::OnFrame() {
     currentTimer += Time::Delta();
     if (currentTimer < updateK) return;
     currentTimer = 0;
-    // Without money the main screen's money bar would shake on every tick; the scene has none yet.
-    if (G::O->Settings->unlimitedMoney || G::O->PlayerData->money > 0) PurchasingItem();
+    if (G::O->Settings->unlimitedMoney || G::O->PlayerData->money > 0) {
+        PurchasingItem();
+    } else if (G::O->mainGUI) {
+        G::O->mainGUI->NoMoneyAnim();  // on every tick
+    }
 }
 
 void PurchaseRoomPoint::PurchasingItem() {
