@@ -7,6 +7,7 @@
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
 #include "Content/Scenes/Staff.h"
+#include "Content/Scenes/Tutorial.h"
 
 void RegisterGame() {
     RegisterGlobals();
@@ -16,4 +17,5 @@ void RegisterGame() {
     RegisterFoodTemplates();
     RegisterDeskTemplates();
     RegisterStaff();
+    RegisterTutorialTemplates();
 }

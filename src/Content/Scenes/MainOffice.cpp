@@ -10,6 +10,7 @@
 #include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
 #include "Content/Scenes/Supply.h"
+#include "Content/Scenes/Tutorial.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
@@ -97,6 +98,7 @@ void BuildMainOffice() {
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
     AddPlayerHands(player);
     BuildSupply(office);
+    BuildTutorial(office);
 }
 
 }  // namespace

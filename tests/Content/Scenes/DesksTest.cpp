@@ -23,6 +23,7 @@
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
@@ -41,6 +42,14 @@ protected:
         game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
         game->Play(3);
         ASSERT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+        LeaveTutorial();
+    }
+    // Closes the tutorial's first card and ends the tutorial, whose cards would stop the walks here.
+    void LeaveTutorial() {
+        if (game->Visible("TutorialCard/Panel/Body/OkButton")) game->Tap("TutorialCard/Panel/Body/OkButton");
+        game->Play(0.5f);
+        G::O->Metrics->SetVariable("tutorial_step", 12);
+        Tutorial::tutorialStep = 12;
     }
 
     static Object& Desk(int place) { return *FindByName("Desk" + std::to_string(place)); }
@@ -94,7 +103,8 @@ protected:
         created->game_icon = 1;
         G::O->Metrics->AddRowData(created);
         G::O->PlayerData->currentGame = created;
-        Point(1).CallBack();
+        // The bus brings the worker, who sits down to the game.
+        WaitForWorker(1);
         game->Play(0.2f);
         ASSERT_EQ(Point(1).currentState, State::Working);
     }
@@ -380,6 +390,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
         game->SaveFrame("/tmp/desks-" + name + ".png");
     };
     game->Play(3);
+    LeaveTutorial();
     const Vec3 first = SignOf(Desk(1));
     game->WalkAlong({{first.x, 0, 2.2f}, first + Vec3(0, 0, -1.4f)}, 0.3f);
     shot("sign");

@@ -35,6 +35,10 @@ protected:
     MainScreen() {
         game.Play(2.5f);
         EXPECT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+        // The tutorial's first card, which the office opens by itself, is closed before each test.
+        game.Play(1);
+        if (game.Visible("TutorialCard/Panel/Body/OkButton")) game.Tap("TutorialCard/Panel/Body/OkButton");
+        game.Play(1.5f);
     }
 
     static MainGUI& Screen() { return *G::O->mainGUI; }
