@@ -12,6 +12,7 @@
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/GUI/Popups/ButtonAdvanced.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
 namespace {
@@ -86,10 +87,13 @@ void AddUpgradeButtons(Object& screen, MainGUI& gui) {
         &SideButton(screen, "StaffButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, 0}),
                     "Icons/Staff", "main_staff", kit::Style::Video)
              .root;
-    gui.tutorialTechnicsUpgradeButton =
-        &SideButton(screen, "EquipmentButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, -240}),
-                    "Icons/Machines", "main_equipment", kit::Style::Video)
-             .root;
+    Object& equipment =
+        SideButton(screen, "EquipmentButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, -240}),
+                   "Icons/Machines", "main_equipment", kit::Style::Video)
+            .root;
+    gui.tutorialTechnicsUpgradeButton = &equipment;
+    equipment.Require<ButtonAdvanced>().onClickAction.Listen(
+        equipment, [screenGui = Ref<MainGUI>(gui)] { screenGui->onUpgradeButtonClick(); });
 }
 
 // One bar of the game in development, with the layer above it into which work bubbles fly.

@@ -61,6 +61,8 @@ public:
     void EnableHelpArrow();
     void DisableHelpArrow();
     void UpdateFreeButton();
+    // The equipment button.
+    void onUpgradeButtonClick();
 
     // How full a bar shows `current` of `target`: a started bar never looks empty, a bar of no target is
     // full.

@@ -1,7 +1,9 @@
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
 #include "Globals/Global.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 void PopupGUI::OnStart() {
     if (G::O) G::O->popupGUI = this;
@@ -15,6 +17,11 @@ Window& PopupGUI::Open(const Template& recipe) {
     popup.popupAnimationType = PopupController::PopupAnimationType::WindowFullscreenCenter;
     popup.popupGUI = this;
     return popup;
+}
+
+void PopupGUI::UpgradePopup() {
+    if (upgradePrefab) Open<PopupController>(upgradePrefab).Show();
+    if (Tutorial::tutorialStep == 11 && G::O && G::O->mainGUI) G::O->mainGUI->DisableHelpArrow();
 }
 
 void PopupGUI::TutorialStepPopup(int step) {

@@ -11,12 +11,15 @@ class PopupGUI : public MegaBehavior {
 public:
     Ref<Object> container;      // the windows are made under this
     Ref<Object> overlayObject;  // the dimmer, one for all windows
+    Template upgradePrefab;     // the equipment window
     Template tutorialPrefab;
 
     Object& getContainer() const { return *container; }
 
     // The tutorial card of the saved step when `step` is 0, else the card of that step.
     void TutorialStepPopup(int step);
+    // The equipment window; it takes away the tutorial's arrow that points at its button.
+    void UpgradePopup();
 
 private:
     void OnStart() override;
