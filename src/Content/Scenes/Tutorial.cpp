@@ -22,8 +22,9 @@ namespace p = palette;
 
 namespace {
 
-constexpr float ringRadius = 0.55f;  // units: round a pad of 0.8
-constexpr float arrowHeight = 1.9f;  // units above the floor to the arrow's tip, over the heads of workers
+constexpr float ringRadius = 0.62f;  // units: just round the corners of a pad of 0.8
+constexpr float arrowHeight = 2.0f;  // units above the floor to the arrow's tip, over the heads of workers
+constexpr float arrowSize = 0.9f;    // units across
 constexpr float bobTime = 0.9f;      // seconds of one nod
 
 Animations MarkerAnimations() {
@@ -33,7 +34,6 @@ Animations MarkerAnimations() {
                  Clip(bobTime)
                      .Loop()
                      .Move("Arrow", {{0, Vec3(0)}, {bobTime / 2, {0, 0.3f, 0}}, {bobTime, Vec3(0)}})
-                     .Turn("Arrow", {{0, Vec3(0)}, {bobTime, {0, 180, 0}, Ease::Linear}})
                      .Stretch("Glow", {{0, Vec3(1)}, {bobTime / 2, {1.15f, 1, 1.15f}}, {bobTime, Vec3(1)}}))
             .StartWith("Bob")
             .Shared();
@@ -43,10 +43,14 @@ Animations MarkerAnimations() {
 // An arrow over `at` and a ring round it on the floor, hidden until a step shows it.
 Ref<Object> AddMarker(Object& tutorial, int index, Vec3 at) {
     Object& marker = tutorial.AddChild("Marker" + std::to_string(index), {at.x, 0, at.z});
-    Object& arrow = marker.AddChild("Arrow", {0, arrowHeight, 0});
-    auto& arrowMesh = arrow.Add<MeshRenderer>();
-    arrowMesh.mesh = models::MarkerArrow();
-    arrowMesh.unlit = true;
+    // The same arrow as the screen's, turned to the camera and over everything, so that it is never hidden.
+    Object& arrow = marker.AddChild("Arrow", {0, arrowHeight + arrowSize / 2, 0});
+    arrow.Add<RectTransform>(Placement{.size = Vec2(arrowSize)});
+    arrow.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
+    Object& sprite = arrow.AddChild("Sprite");
+    sprite.Add<RectTransform>(Placement{.size = Vec2(arrowSize)});
+    sprite.Add<Image>(
+        Image::Options{.sprite = "Icons/Arrow", .preserveAspect = true, .raycastTarget = false});
     auto& ring = marker.AddChild("Ring").Add<MeshRenderer>();
     ring.mesh = models::MarkerRing(ringRadius);
     ring.unlit = true;
@@ -54,7 +58,7 @@ Ref<Object> AddMarker(Object& tutorial, int index, Vec3 at) {
     auto& glow = marker.AddChild("Glow").Add<MeshRenderer>();
     glow.mesh = models::MarkerGlow(ringRadius);
     glow.unlit = true;
-    glow.tint = Rgb(0xFFFFFF, 0.35f);
+    glow.tint = Rgb(0xFFFFFF, 0.4f);
     marker.Add<Animator>(MarkerAnimations());
     marker.SetActive(false);
     return marker;

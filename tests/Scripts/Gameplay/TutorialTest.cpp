@@ -1,0 +1,235 @@
+// The tutorial played from a new save through the real office: its cards, the markers that each step
+// switches on and the footprint trail, with the hooks driven by the player's own actions where the office has
+// them, and by the calls that the world makes where it has not yet.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Content/Game.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Render/WorldRenderer.h"
+#include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/World.h"
+#include "Engine/Ui/Text.h"
+#include "Engine/Ui/UiRenderer.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/MetricsTypes.h"
+#include "Globals/Global.h"
+#include "Globals/l10n/LocalizationManager.h"
+#include "Platform/OffscreenContext.h"
+#include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Tutorial/PathDrawer.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
+#include "Scripts/PlayerData.h"
+#include "devices/TemporaryFolder.h"
+#include "harness/Harness.h"
+
+namespace {
+
+using State = PurchasePoint::TableState;
+
+const std::string okButton = "TutorialCard/Panel/Body/OkButton";
+
+class TutorialSteps : public testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterGame(); }
+
+    // One run of the game over the test's save, up to the frame in which the office has opened.
+    void Launch(bool draw = false) {
+        game.reset();
+        game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
+        if (draw) {
+            context = std::make_unique<OffscreenContext>(540, 960);
+            worldRenderer = std::make_unique<WorldRenderer>();
+            uiRenderer = std::make_unique<UiRenderer>();
+            game->draw = [this] {
+                worldRenderer->Draw();
+                uiRenderer->Draw();
+            };
+            game->read = [this] { return worldRenderer->ReadPixels(); };
+        }
+        for (float t = 0; t < 5 && SceneManager::Current().ActiveScene() != "Main Office"; t += 0.05f) {
+            game->Play(0.05f);
+        }
+        ASSERT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+    }
+    void Shot(const std::string& name) {
+        game->draw();
+        game->SaveFrame("/tmp/tutorial-" + name + ".png");
+    }
+
+    static int SavedStep() { return static_cast<int>(G::O->Metrics->GetVariable("tutorial_step").number); }
+    static void SetStep(int step) {
+        G::O->Metrics->SetVariable("tutorial_step", step);
+        Tutorial::tutorialStep = step;
+    }
+    static Tutorial& Guide() { return *FindFirst<Tutorial>(); }
+    // The markers that are switched on, by number.
+    static std::vector<int> Markers() {
+        std::vector<int> shown;
+        const auto& markers = Guide().tutorialStepObjects;
+        for (int i = 0; i < static_cast<int>(markers.size()); ++i) {
+            if (markers[i]->IsActiveSelf()) shown.push_back(i);
+        }
+        return shown;
+    }
+    static Vec3 MarkerAt(int index) { return Guide().tutorialStepObjects[index]->Position(); }
+    static std::vector<Vec3> Footprints() {
+        std::vector<Vec3> at;
+        for (const Ref<Object>& print : FindFirst<PathDrawer>()->instantiatedFootprints) {
+            if (print) at.push_back(print->Position());
+        }
+        return at;
+    }
+    // The trail starts at the player's feet and its last footprint lies within a stride of the place.
+    static void ExpectTrailTo(Vec3 place) {
+        const std::vector<Vec3> prints = Footprints();
+        ASSERT_GE(prints.size(), 2u);
+        EXPECT_LT(glm::distance(Flat(prints.front()), Flat(FindByTag("Player")->Position())), 0.5f);
+        EXPECT_LT(glm::distance(Flat(prints.back()), Flat(place)), 1.2f);
+    }
+    // The text of the newest card, or nothing while there is none. A closed card is gone a second later.
+    static std::string CardText() {
+        const auto cards = FindAll<TutorialPopupController>();
+        return cards.empty() ? "" : cards.back()->desc->text;
+    }
+    static std::string StepText(int step) {
+        return G::O->L10n->GetText("tutorial_step" + std::to_string(step));
+    }
+    void CloseCard() {
+        game->Tap(okButton);
+        game->Play(1.2f);
+    }
+    static PurchasePoint& Desk(int place) {
+        return FindByName("Desk" + std::to_string(place))->Require<PurchasePoint>();
+    }
+    // Round the row of desks, along the front of the room, and up to the place.
+    void WalkOnto(Vec3 place) {
+        const Vec3 at = FindByTag("Player")->Position();
+        game->WalkAlong({{at.x, 0, 2.2f}, {place.x, 0, 2.2f}, place}, 0.3f);
+    }
+    static void StartGame() {
+        auto created = std::make_shared<MetricsTypes::games>();
+        created->code_target = 10;
+        created->game_icon = 1;
+        G::O->Metrics->AddRowData(created);
+        G::O->PlayerData->currentGame = created;
+        // As the new-game window leaves it: the arrow to its button gone, and the game's block shown.
+        G::O->mainGUI->DisableHelpArrow();
+        G::O->mainGUI->updateBar();
+    }
+
+    TemporaryFolder save;
+    std::unique_ptr<Harness> game;
+    std::unique_ptr<OffscreenContext> context;
+    std::unique_ptr<WorldRenderer> worldRenderer;
+    std::unique_ptr<UiRenderer> uiRenderer;
+};
+
+TEST_F(TutorialSteps, ANewSaveShowsTheFirstCardASecondAfterTheOfficeOpensWithTheFirstDeskMarked) {
+    Launch(true);
+    game->Play(0.9f);
+    EXPECT_EQ(CardText(), "");
+    EXPECT_EQ(SavedStep(), 1);
+    game->Play(0.4f);
+    EXPECT_EQ(CardText(), StepText(1));
+    EXPECT_EQ(Markers(), std::vector<int>{0});
+    EXPECT_TRUE(Footprints().empty());
+    EXPECT_EQ(SavedStep(), 2);
+    EXPECT_EQ(Tutorial::tutorialStep, 2);
+    // The ring of marker 0 is round the sign of the coder's desk.
+    const Vec3 sign = FindByName("Desk1")->FindBelow("Sign")->Position();
+    EXPECT_LT(glm::distance(Flat(MarkerAt(0)), Flat(sign)), 0.05f);
+    game->Play(0.5f);
+    Shot("first-card");
+}
+
+// The player's own actions lead from the first desk to the coder's first coffee: each step's card, and the
+// markers and trail that the step and its hooks switch on.
+TEST_F(TutorialSteps, TheFirstLoopFromBuyingTheDeskToServingTheFirstCoffee) {
+    Launch(true);
+    game->Play(1.5f);
+    CloseCard();
+
+    // Step 2: buying the coder's desk, whose parts drop into place.
+    Object& table = *FindByName("Desk1")->FindBelow("Table");
+    const Vec3 resting = table.Position();
+    WalkOnto(MarkerAt(0));
+    float highest = 0;
+    for (float t = 0; t < 8 && CardText().empty(); t += 0.05f) {
+        game->Play(0.05f);
+        if (table.IsActive()) highest = std::max(highest, table.Position().y - resting.y);
+    }
+    EXPECT_EQ(CardText(), StepText(2));
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_EQ(SavedStep(), 3);
+    EXPECT_GT(highest, 5) << "the desk came down from above";
+    game->Play(3);
+    EXPECT_EQ(table.Position(), resting);
+    CloseCard();
+    EXPECT_TRUE(game->Visible("HelpArrow")) << "on the new-game button";
+
+    // Step 3: the worker sits down to a game in development, and falls asleep wishing for coffee.
+    StartGame();
+    for (float t = 0; t < 60 && CardText().empty(); t += 0.1f) game->Play(0.1f);
+    EXPECT_EQ(CardText(), StepText(3));
+    EXPECT_EQ(Desk(1).currentState, State::Sleeping);
+    EXPECT_EQ(Desk(1).foodID, 1);
+    EXPECT_EQ(SavedStep(), 4);
+
+    // Closing it shows step 4 at once, with the beans' stand marked and the trail to it.
+    game->Tap(okButton);
+    game->Play(0.5f);
+    EXPECT_EQ(CardText(), StepText(4));
+    game->Play(0.8f);
+    EXPECT_EQ(Markers(), std::vector<int>{1});
+    ExpectTrailTo(MarkerAt(1));
+    EXPECT_EQ(SavedStep(), 5);
+    CloseCard();
+
+    // Step 5's hooks: the beans lead to their slot, then to the milk, whose slot ends the trail.
+    const auto walk = [&](const std::vector<Vec3>& route) { game->WalkAlong(route, 0.25f); };
+    walk({{-2.2f, 0, 6.85f}, {-2.2f, 0, 4}, {2.5f, 0, 4}});
+    Shot("marker-trail");
+    walk({{3.5f, 0, 4}, {3.5f, 0, 10.4f}, MarkerAt(1)});
+    game->Play(1);
+    EXPECT_EQ(Markers(), std::vector<int>{3});
+    ExpectTrailTo(MarkerAt(3));
+    walk({MarkerAt(3)});
+    game->Play(2);
+    EXPECT_EQ(Markers(), std::vector<int>{2});
+    ExpectTrailTo(MarkerAt(2));
+    walk({MarkerAt(2)});
+    game->Play(1);
+    EXPECT_EQ(Markers(), std::vector<int>{4});
+    walk({MarkerAt(4)});
+    game->Play(2);
+    EXPECT_TRUE(Footprints().empty());
+
+    // The machine's first coffee shows step 5 with the coffee marked.
+    for (float t = 0; t < 30 && CardText().empty(); t += 0.1f) game->Play(0.1f);
+    EXPECT_EQ(CardText(), StepText(5));
+    EXPECT_EQ(Markers(), std::vector<int>{5});
+    EXPECT_EQ(SavedStep(), 6);
+    CloseCard();
+
+    // Step 6's hooks: the coffee in hand leads to the sleeping coder, and serving it clears the way.
+    walk({MarkerAt(5)});
+    game->Play(1);
+    EXPECT_EQ(Markers(), std::vector<int>{6});
+    ExpectTrailTo(MarkerAt(6));
+    walk({{MarkerAt(5).x, 0, 10}, {-2.2f, 0, 10}, {-2.2f, 0, 6.85f}, MarkerAt(6)});
+    game->Play(2);
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_TRUE(Footprints().empty());
+    game->Play(1);
+    EXPECT_EQ(Desk(1).currentState, State::Working);
+}
+
+}  // namespace
