@@ -48,8 +48,8 @@ protected:
     void LeaveTutorial() {
         if (game->Visible("TutorialCard/Panel/Body/OkButton")) game->Tap("TutorialCard/Panel/Body/OkButton");
         game->Play(0.5f);
-        G::O->Metrics->SetVariable("tutorial_step", 12);
-        Tutorial::tutorialStep = 12;
+        G::O->Metrics->SetVariable("tutorial_step", 11);
+        Tutorial::tutorialStep = 11;
     }
 
     static Object& Desk(int place) { return *FindByName("Desk" + std::to_string(place)); }

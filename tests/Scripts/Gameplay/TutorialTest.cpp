@@ -24,6 +24,7 @@
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Tutorial/PathDrawer.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
@@ -230,6 +231,187 @@ TEST_F(TutorialSteps, TheFirstLoopFromBuyingTheDeskToServingTheFirstCoffee) {
     EXPECT_TRUE(Footprints().empty());
     game->Play(1);
     EXPECT_EQ(Desk(1).currentState, State::Working);
+}
+
+// The first card closed, the player stands at the start.
+class TutorialLater : public TutorialSteps {
+protected:
+    void SetUp() override {
+        Launch();
+        game->Play(1.5f);
+        CloseCard();
+    }
+    void Give(int coins) { G::O->PlayerData->changeBalance(coins); }
+    static void BuySecondDesk() {
+        auto bought = std::make_shared<MetricsTypes::workers>();
+        bought->id = 2;
+        bought->status = 1;
+        bought->worker_dict_id = 2;
+        G::O->Metrics->AddRowData(bought);
+    }
+};
+
+TEST_F(TutorialLater, QuittingWithTheCardOfStepThreeOpenShowsStepFourAtTheNextStart) {
+    SetStep(3);
+    Tutorial::ShowTutorialStep(false);  // as the seated worker does
+    game->Play(0.5f);
+    ASSERT_EQ(CardText(), StepText(3));
+    EXPECT_EQ(SavedStep(), 4);
+
+    Launch();  // the card was never closed
+    game->Play(0.9f);
+    EXPECT_EQ(CardText(), "");
+    game->Play(0.4f);
+    EXPECT_EQ(CardText(), StepText(4));
+    EXPECT_EQ(Markers(), std::vector<int>{1});
+    ExpectTrailTo(MarkerAt(1));
+    EXPECT_EQ(SavedStep(), 5);
+
+    // Any later step waits for its event, with no marker and no trail.
+    Launch();
+    game->Play(3);
+    EXPECT_EQ(CardText(), "");
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_TRUE(Footprints().empty());
+    EXPECT_EQ(SavedStep(), 5);
+}
+
+// The steps that the publishing window and the bank truck show, as they call for them.
+TEST_F(TutorialLater, PublishingAndTheFirstSaleLeadToThePrinterAndThenToTheSecondDesk) {
+    struct Case {
+        int step;
+        bool secondDeskBought;
+        std::vector<int> markers;
+    };
+    for (const Case& c : std::vector<Case>{{6, false, {7}}, {7, false, {9}}, {7, true, {}}}) {
+        SCOPED_TRACE(c.step);
+        Tutorial::ClearMarkers();
+        Tutorial::ClearSteps();
+        if (c.secondDeskBought) BuySecondDesk();
+        SetStep(c.step);
+        Tutorial::ShowTutorialStep(false);
+        game->Play(0.5f);
+        EXPECT_EQ(CardText(), StepText(c.step));
+        EXPECT_EQ(Markers(), c.markers);
+        if (c.markers.empty()) {
+            EXPECT_TRUE(Footprints().empty());
+        } else {
+            ExpectTrailTo(MarkerAt(c.markers.front()));
+        }
+        EXPECT_EQ(SavedStep(), c.step + 1);
+        CloseCard();
+    }
+    // The printer's marker stands before the printer, and the second desk's round its sign.
+    EXPECT_LT(glm::distance(Flat(MarkerAt(7)), Flat(FindByName("Printer")->Position())), 1.5f);
+    EXPECT_LT(glm::distance(Flat(MarkerAt(9)), Flat(FindByName("Desk2")->FindBelow("Sign")->Position())),
+              0.05f);
+}
+
+TEST_F(TutorialLater, BuyingTheSecondDeskAtStepEightClearsTheWayToIt) {
+    // The coder's desk is bought, which offers the artist's.
+    G::O->Metrics->SetVariable("sotry_stage", 1);
+    PurchasePoint::UpdateSotryIndex();
+    SetStep(8);
+    Tutorial::EnableDisalbeSpecificMarkerStatic(9, true);
+    Tutorial::ShowSteps(9);
+    Give(1000);
+    WalkOnto(MarkerAt(9));
+    for (float t = 0; t < 10 && !Markers().empty(); t += 0.1f) game->Play(0.1f);
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_TRUE(Footprints().empty());
+    EXPECT_EQ(CardText(), "");
+    EXPECT_EQ(SavedStep(), 8) << "step 8 comes with a later sale";
+}
+
+// The help arrow of the last steps points at the staff and the equipment buttons, and the windows that those
+// open take it away.
+TEST_F(TutorialLater, TheArrowOfTheEquipmentStepGoesWhenTheEquipmentWindowOpens) {
+    const auto arrowNear = [&](const std::string& button) {
+        const Vec3 arrow = game->Find("HelpArrow")->Position();
+        return glm::distance(Vec2(arrow), Vec2(game->Find(button)->Position())) < 120;
+    };
+    SetStep(10);
+    Tutorial::ShowTutorialStep(false);
+    game->Play(0.5f);
+    EXPECT_EQ(CardText(), StepText(10));
+    CloseCard();
+    ASSERT_TRUE(game->Visible("HelpArrow"));
+    EXPECT_TRUE(arrowNear("EquipmentButton"));
+    EXPECT_EQ(SavedStep(), 11);
+
+    game->Tap("EquipmentButton");
+    game->Play(0.5f);
+    EXPECT_FALSE(game->Visible("HelpArrow"));
+    game->Play(5);
+    EXPECT_FALSE(game->Visible("HelpArrow")) << "for good";
+}
+
+TEST_F(TutorialLater, TheFirstWishForTomatoJuiceLeadsToTheTomatoesThenToTheBlender) {
+    SetStep(11);  // the numbered steps are over; the hint comes all the same
+    Tutorial::ClearMarkers();
+    WalkOnto(MarkerAt(0));
+    for (float t = 0; t < 10 && !Desk(1).isActive; t += 0.1f) game->Play(0.1f);
+    ASSERT_TRUE(Desk(1).isActive);
+    DispenserController* tomatoes = nullptr;
+    for (DispenserController* stand : FindAll<DispenserController>()) {
+        if (stand->dispenserItemID == 6) tomatoes = stand;
+    }
+    ASSERT_NE(tomatoes, nullptr);
+    const Vec3 standPad = tomatoes->Owner().ToWorld({0, 0, 0.85f});
+
+    Desk(1).ChangeStatus(State::Sleeping, 2);  // as the need roll does
+    game->Play(0.1f);
+    EXPECT_EQ(CardText(), "") << "a moment later";
+    game->Play(0.5f);
+    EXPECT_EQ(CardText(), StepText(11));
+    EXPECT_EQ(SavedStep(), 11);
+    ExpectTrailTo(standPad);
+    CloseCard();
+
+    game->WalkAlong({{-2.2f, 0, 6.85f}, {-2.2f, 0, 4}, {3.5f, 0, 4}, {3.5f, 0, standPad.z}, standPad}, 0.25f);
+    game->Play(1);
+    EXPECT_EQ(G::O->Metrics->GetVariable("first_time_tomato_juice").number, 2);
+    EXPECT_EQ(Markers(), std::vector<int>{10});
+    ExpectTrailTo(FindByName("TutorialPathTarget")->Position());
+    EXPECT_LT(glm::distance(Flat(MarkerAt(10)), Flat(FindByName("TutorialPathTarget")->Position())), 0.05f);
+
+    game->WalkAlong({MarkerAt(10)}, 0.25f);
+    game->Play(2);
+    EXPECT_EQ(G::O->Metrics->GetVariable("first_time_tomato_juice").number, 3);
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_TRUE(Footprints().empty());
+
+    // A later wish for the juice shows nothing.
+    Desk(1).ChangeStatus(State::Working, 0);
+    Desk(1).ChangeStatus(State::Sleeping, 2);
+    game->Play(1.5f);
+    EXPECT_EQ(CardText(), "");
+}
+
+TEST_F(TutorialLater, TheTrailLaysAFootprintEverySeventyHundredthsAlongTheWayAndLiesFlat) {
+    Object& player = *FindByTag("Player");
+    Object& ahead = Object::Create("Ahead");
+    ahead.SetPosition(player.Position() + Vec3(2, 0, 0));
+    Tutorial::ShowSteps(ahead);
+    const std::vector<Vec3> prints = Footprints();
+    ASSERT_EQ(prints.size(), 3u);
+    for (size_t i = 0; i < prints.size(); ++i) {
+        EXPECT_NEAR(glm::distance(prints[i], prints[0]), 0.7f * static_cast<float>(i), 0.01f);
+    }
+    const Object& first = *FindFirst<PathDrawer>()->instantiatedFootprints.front();
+    EXPECT_NEAR(first.Forward().y, -1, 0.01f) << "face up on the floor";
+    EXPECT_NEAR(first.Up().x, 1, 0.01f) << "toes along the way";
+
+    // A place with no way to it leaves the trail as it was; clearing takes it away.
+    Object& nowhere = Object::Create("Nowhere");
+    nowhere.SetPosition({0, 0, -300});
+    Tutorial::ShowSteps(nowhere);
+    EXPECT_EQ(Footprints().size(), 3u);
+    const std::vector<Ref<Object>> laid = FindFirst<PathDrawer>()->instantiatedFootprints;
+    Tutorial::ClearSteps();
+    game->Play(0.1f);
+    EXPECT_TRUE(Footprints().empty());
+    for (const Ref<Object>& print : laid) EXPECT_FALSE(print) << "destroyed";
 }
 
 }  // namespace
