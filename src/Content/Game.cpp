@@ -2,6 +2,7 @@
 
 #include "Content/Animations/UiAnimations.h"
 #include "Content/Scenes/Desks.h"
+#include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
 #include "Content/Scenes/Globals.h"
 #include "Content/Scenes/MainOffice.h"
@@ -18,4 +19,5 @@ void RegisterGame() {
     RegisterDeskTemplates();
     RegisterStaff();
     RegisterTutorialTemplates();
+    RegisterDiscTemplates();
 }

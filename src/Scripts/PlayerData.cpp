@@ -22,6 +22,7 @@
 #include "Platform/Devices.h"
 #include "Platform/Notifications.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/GUI/Popups/PopupGUI.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ void PlayerData::CheckGameCompleted() {
                      game->notes_current >= game->notes_target && game->art_current >= game->art_target;
     if (!met) return;
     if (G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("DevelopmentIsComplete");
-    // The popup host's publishing window for the game opens here once the popup host exists.
+    if (G::O->popupGUI) G::O->popupGUI->publicationPopup(game->id);
 }
 
 Routine PlayerData::CheckGameCompletedAtLaunch() {

@@ -4,6 +4,7 @@
 #include "Content/Models/Person.h"
 #include "Content/Scenes/BusRoute.h"
 #include "Content/Scenes/Desks.h"
+#include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/MainRoom.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PlayerHands.h"
@@ -98,6 +99,7 @@ void BuildMainOffice() {
     player.Require<CharacterLocomotion>().moveJoystick = &AddMainScreen();
     AddPlayerHands(player);
     BuildSupply(office);
+    BuildDiscSales(office);
     BuildTutorial(office);
 }
 

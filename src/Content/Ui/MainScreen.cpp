@@ -2,6 +2,8 @@
 
 #include "Content/Animations/UiAnimations.h"
 #include "Content/Ui/Kit.h"
+#include "Content/Ui/PublishingWindow.h"
+#include "Content/Ui/StatisticsWindow.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/HorizontalLayout.h"
@@ -54,6 +56,7 @@ void AddMoneyAndCalendar(Object& screen, MainGUI& gui) {
         screen, "Calendar", kit::At({0, 1}, {440, 96}, {margin + 20, -margin - 136}), "Icons/Calendar");
     calendar.value.fontSize = 38;
     gui.dateValue = &calendar.value;
+    MakeCalendarButton(calendar.root);
     Object& track =
         kit::Rounded(calendar.root, "MonthTrack", kit::Inset(96, 34, 10, 72), theme::track, 7, false).Owner();
     gui.monthFill = &kit::Element(track, "MonthFill", kit::Fill(2))
@@ -209,6 +212,7 @@ void BuildPopupHost() {
     host.overlayObject = &dimmer;
     host.container = &kit::Element(layer, "Container", kit::Fill());
     host.tutorialPrefab = {"TutorialCard", BuildTutorialCard};
+    AddReleaseWindows(host);
 }
 
 void BuildTutorialCard(Object& root) {

@@ -1,8 +1,12 @@
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Globals/Global.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/GUI/Publishing/PublishingController.h"
+#include "Scripts/GUI/Reviews/ReviewWindowController.h"
+#include "Scripts/GUI/Statistics/MonthlyStatsWindow.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 void PopupGUI::OnStart() {
@@ -29,3 +33,20 @@ void PopupGUI::TutorialStepPopup(int step) {
     card.customStep = step;
     card.ShowWithDimmer();
 }
+
+void PopupGUI::publicationPopup(int gameID) {
+    if (overlayObject) overlayObject->SetActive(true);
+    auto& window = Open<PublishingController>(publicationPrefab);
+    window.Init(gameID);
+    // It pops in like any window, but the calendar runs on while the game is being released.
+    if (Animator* animator = window.Get<Animator>())
+        animator->Play(PopupController::ShowState(window.popupAnimationType));
+}
+
+void PopupGUI::MetacriticsPopup(int gameID) {
+    auto& window = Open<ReviewWindowController>(metacriticsPrefab);
+    window.Init(gameID);
+    window.Show();
+}
+
+void PopupGUI::MonthlyPopup() { Open<MonthlyStatsWindow>(monthlyPrefab).Show(); }

@@ -13,6 +13,9 @@ public:
     Ref<Object> overlayObject;  // the dimmer, one for all windows
     Template upgradePrefab;     // the equipment window
     Template tutorialPrefab;
+    Template publicationPrefab;
+    Template metacriticsPrefab;
+    Template monthlyPrefab;
 
     Object& getContainer() const { return *container; }
 
@@ -20,6 +23,12 @@ public:
     void TutorialStepPopup(int step);
     // The equipment window; it takes away the tutorial's arrow that points at its button.
     void UpgradePopup();
+    // The publishing window of a game whose targets are met, over the dimmer; the calendar runs on.
+    void publicationPopup(int gameID);
+    // A past game's two reviews.
+    void MetacriticsPopup(int gameID);
+    // The month's takings, paid as the window opens.
+    void MonthlyPopup();
 
 private:
     void OnStart() override;

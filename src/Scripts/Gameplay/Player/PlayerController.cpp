@@ -10,6 +10,7 @@
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
+#include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 
@@ -140,7 +141,13 @@ void PlayerController::TutorialRemovalHooks(const ItemController& item) {
     }
 }
 
-void PlayerController::CheckForGameCDsInHands() { gameCDsInHands = FindGameCD() != nullptr; }
+void PlayerController::CheckForGameCDsInHands() {
+    gameCDsInHands = FindGameCD() != nullptr;
+    // Nobody brings the truck anything more.
+    if (gameCDsInHands) return;
+    if (!bankTruckController) bankTruckController = FindFirst<BankTruckController>();
+    if (bankTruckController) bankTruckController->SetAction("move_away");
+}
 
 void PlayerController::StartCarrying() {
     if (items.empty() || isCarryingAnimation) return;

@@ -2,6 +2,7 @@
 
 #include "Scripts/Gameplay/Player/ItemCarrier.h"
 
+class BankTruckController;
 class CharacterLocomotion;
 
 // The player's hands: the stack carried before the character, the tray under it and the carrying pose, and
@@ -23,6 +24,7 @@ public:
     bool checkForArrivedItem = false;
     float checkForArrivedItemTimer = 0;  // seconds left before the hands give up on items that never came
     bool coffeeMilkStepsShown = false;
+    Ref<BankTruckController> bankTruckController;
 
     bool CanPlayerTakeOneMoreItem() const override;
     void AddItemToPlayer(ItemController& item) override;

@@ -1,0 +1,112 @@
+#include "Scripts/Gameplay/Truck/BankTruckController.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Scene/Lookup.h"
+#include "Globals/Global.h"
+#include "Globals/SimpleAudioManager.h"
+#include "Scripts/Gameplay/Player/GameCDController.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/PlayerData.h"
+
+namespace {
+
+constexpr float arrivalTime = 7.5f;  // seconds of "BankCar-In", from the start of the road to the bay
+constexpr float leaveTime = 6.5f;    // seconds before a truck that drove off is back at the start
+
+}  // namespace
+
+void BankTruckController::OnCreate() {
+    startPosition = Owner().Position();
+    startRotation = Owner().Rotation();
+    player = FindFirst<PlayerController>();
+}
+
+void BankTruckController::SetAction(const std::string& action) {
+    if (action == "start") {
+        if (!inAction) requestActive = true;
+    } else if (action == "move_away") {
+        if (inAction) Run(MoveTruckAway());
+    }
+}
+
+void BankTruckController::SetHelperArrived(ItemCarrier& arrived) {
+    helper = arrived;
+    helperArrived = true;
+}
+
+void BankTruckController::OnFrame() {
+    if (requestActive) CheckForBusOnLine();
+    if (playerInside && currentState == BankTruckState::Waiting) MoveItem();
+    if (helperArrived && currentState == BankTruckState::Waiting) MoveItemFromHelper();
+}
+
+void BankTruckController::CheckForBusOnLine() {
+    if (currentState == BankTruckState::MovingAway) return;
+    requestActive = false;
+    inAction = true;
+    if (animator) animator->CrossFade("BankCar-In", 0);
+    currentState = BankTruckState::Moving;
+    arrival = Run(SetWaitingStatus());
+}
+
+Routine BankTruckController::SetWaitingStatus() {
+    co_await Seconds(arrivalTime);
+    currentState = BankTruckState::Waiting;
+}
+
+Routine BankTruckController::MoveTruckAway() {
+    if (currentState == BankTruckState::MovingAway) co_return;
+    // A truck turned back on its way in never reaches the bay.
+    arrival.Stop();
+    inAction = false;
+    if (animator) animator->CrossFade("BankCar-Out", 0);
+    currentState = BankTruckState::MovingAway;
+    co_await Seconds(leaveTime);
+    Owner().SetPosition(startPosition);
+    Owner().SetRotation(startRotation);
+    currentState = BankTruckState::Idle;
+}
+
+bool BankTruckController::Pace() {
+    if (currentMoveDelay < moveDelay) {
+        currentMoveDelay += Time::Delta();
+        return false;
+    }
+    currentMoveDelay = 0;
+    return true;
+}
+
+void BankTruckController::Buy(ItemCarrier& from, GameCDController& disc) {
+    from.RemoveItemFromPlayer(disc);
+    disc.flyToPlayer = false;
+    disc.removeAfterFlying = true;
+    if (flyPoint) disc.FlyObject(*flyPoint, 0);
+    if (G::O && G::O->PlayerData) G::O->PlayerData->changeBalance(disc.price);
+}
+
+void BankTruckController::MoveItem() {
+    if (!Pace() || !player) return;
+    GameCDController* disc = player->FindGameCD();
+    if (!disc) return;
+    // Handing over the last disc may send the truck away.
+    Buy(*player, *disc);
+    if (G::O && G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("Sale1");
+}
+
+void BankTruckController::MoveItemFromHelper() {
+    if (!Pace() || !helper) return;
+    if (GameCDController* disc = helper->FindGameCD()) Buy(*helper, *disc);
+    if (helper->FindGameCD()) return;
+    helperArrived = false;
+    helper->SetIdle();
+    if (!player || !player->gameCDsInHands) SetAction("move_away");
+}
+
+void BankTruckController::OnTriggerEnter(Collider& other) {
+    if (other.Owner().HasTag("Player")) playerInside = true;
+}
+
+void BankTruckController::OnTriggerExit(Collider& other) {
+    if (other.Owner().HasTag("Player")) playerInside = false;
+}
