@@ -54,8 +54,8 @@ colours=$(sort -u "$scratch/before" | wc -l)
 [ "$colours" -ge 500 ] || fail "the window shows only $colours colours, not a drawn office"
 
 # Holding a key walks the player, and the camera follows, so the whole picture moves.
-xdotool keydown Up sleep 1 keyup Up
-sleep 0.5
+xdotool keydown Up sleep 2 keyup Up
+sleep 1
 kill -0 "$game" 2>/dev/null || fail "the game ended while it was played"
 dump "$scratch/after"
 changed=$(paste -d' ' "$scratch/before" "$scratch/after" | awk '$1$2$3 != $5$6$7' | wc -l)

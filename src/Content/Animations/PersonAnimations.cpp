@@ -82,7 +82,7 @@ Clip Dozing() {
         .Turn("ArmL", {{0, {-84, 0, 34}}, {2.4f, {-84, 0, 34}}})
         .Turn("ArmR", {{0, {-84, 0, -34}}, {2.4f, {-84, 0, -34}}})
         .Show("Zz", {{0, 1}, {2.4f, 1}})
-        .Move("Zz", {{0, {0, 0, 0}, Ease::Linear}, {2.4f, {0.15f, 0.45f, 0}, Ease::Linear}})
+        .Move("Zz", {{0, {0, 0, 0}, Ease::Linear}, {2.4f, {0.12f, 0.3f, 0}, Ease::Linear}})
         .Scale("Zz", {{0, 0.6f, Ease::Linear}, {0.6f, 1.0f}, {2.4f, 1.1f}});
     return Seated(clip);
 }

@@ -69,6 +69,17 @@ MeshRef BankTruckBody() {
         // The coin on each side, behind the door on the near side.
         AddCoin(truck, {-1.45f, r + 0.98f, z * (w / 2 + 0.01f)}, z, 0.38f);
     }
+    // The roof, which the camera sees most: a lighter hatch, a big coin and the coin-yellow rim.
+    truck.Box({-0.45f, r + 1.69f, 0}, {l - 1.7f, 0.05f, w - 0.4f}, armourLight, 0.02f)
+        .Cylinder({-0.75f, r + 1.71f, 0}, 0.5f, 0.04f, coinDark, 28, -1, 0.01f)
+        .Cylinder({-0.75f, r + 1.74f, 0}, 0.42f, 0.04f, p::coins, 28, -1, 0.01f)
+        .Box({-0.75f, r + 1.79f, 0}, {0.12f, 0.02f, 0.44f}, coinDark, 0.005f)
+        .Box({-0.75f, r + 1.79f, 0.16f}, {0.3f, 0.02f, 0.07f}, coinDark, 0.005f)
+        .Box({-0.75f, r + 1.79f, -0.16f}, {0.3f, 0.02f, 0.07f}, coinDark, 0.005f)
+        .Box({0.5f, r + 1.72f, 0}, {0.5f, 0.06f, 0.5f}, p::metal, 0.02f);
+    for (const float z : {-1.0f, 1.0f}) {
+        truck.Box({-0.45f, r + 1.68f, z * (w / 2 - 0.05f)}, {l - 1.2f, 0.06f, 0.1f}, p::coins, 0.02f);
+    }
     // Inside the doorway: a dark hold with sacks of coins.
     truck.Box({0.35f, r + 0.9f, w / 2 - 0.02f}, {1.1f, 1.1f, 0.01f}, Rgb(0x1B2140), 0)
         .Sphere({0.15f, r + 0.55f, w / 2 - 0.3f}, {0.22f, 0.2f, 0.2f}, p::crate, 12)

@@ -15,9 +15,7 @@ constexpr Color paint = Rgb(0xFF9F1C);
 constexpr Color stripe = Rgb(0x45A8F5);
 constexpr Color window = Rgb(0x9FD8F5);
 constexpr Color rubber = Rgb(0x2E3140);
-// The doorway, on the -X side near the front.
-constexpr float doorZ = 2.9f;
-constexpr float doorWidth = 1.4f;
+constexpr float doorWidth = 1.4f;  // the doorway, on the -X side
 
 }  // namespace
 
@@ -37,13 +35,13 @@ MeshRef models::BusBody() {
         for (const float x : {-side, side}) {
             bus.Box({x, 1.15f, 0}, {0.03f, 0.22f, length - 0.5f}, stripe, 0.0f);
             for (float z = -half + 1.0f; z < half - 1.2f; z += 1.35f) {
-                if (x < 0 && std::abs(z - doorZ) < doorWidth / 2 + 0.55f) continue;
+                if (x < 0 && std::abs(z - models::busDoorZ) < doorWidth / 2 + 0.55f) continue;
                 bus.Box({x, 2.15f, z + 0.6f}, {0.04f, 1.05f, 1.15f}, window, 0.04f);
             }
         }
         // The dark doorway behind the door leaves, and its step.
-        bus.Box({-side - 0.005f, 1.55f, doorZ}, {0.03f, 2.0f, doorWidth + 0.1f}, rubber, 0.0f)
-            .Box({-side + 0.1f, 0.5f, doorZ}, {0.3f, 0.1f, doorWidth}, p::metal, 0.02f);
+        bus.Box({-side - 0.005f, 1.55f, models::busDoorZ}, {0.03f, 2.0f, doorWidth + 0.1f}, rubber, 0.0f)
+            .Box({-side + 0.1f, 0.5f, models::busDoorZ}, {0.3f, 0.1f, doorWidth}, p::metal, 0.02f);
         // The front: a big windscreen, the destination sign, lamps and a bumper.
         bus.Box({0, 2.0f, half}, {width - 0.3f, 1.35f, 0.05f}, window, 0.05f)
             .Box({0, 2.8f, half + 0.01f}, {1.5f, 0.3f, 0.04f}, rubber, 0.02f)
@@ -62,7 +60,7 @@ MeshRef models::BusBody() {
             bus.Box({x, 1.1f, -half - 0.01f}, {0.3f, 0.2f, 0.04f}, p::close, 0.02f);
         }
         // Dark wheel arches, so that the wheels sit in the body.
-        for (const float z : {half - 1.7f, -half + 1.8f}) {
+        for (const float z : {models::busFrontAxleZ, models::busRearAxleZ}) {
             for (const float x : {-side, side}) {
                 bus.Cylinder({x, 0.55f, z}, 0.62f, 0.04f, rubber, 16, -1, 0.0f,
                              {0, 0, x < 0 ? 90.0f : -90.0f});

@@ -6,6 +6,10 @@
 // ground; the doors are on its -X side, toward the pavement when it drives along +X.
 namespace models {
 
+inline constexpr float busDoorZ = 3.55f;  // the middle of the doorway, ahead of the front wheels
+inline constexpr float busFrontAxleZ = 2.0f;
+inline constexpr float busRearAxleZ = -2.7f;
+
 MeshRef BusBody();
 MeshRef BusWheel();     // turns about its X axis, centred on its origin
 MeshRef BusDoorLeaf();  // 0.7 wide along Z, standing on its origin

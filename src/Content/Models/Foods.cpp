@@ -61,7 +61,7 @@ MeshRef TomatoJuice() {
         Once(MeshBuilder()
                  .Cylinder({0, 0, 0}, 0.08f, 0.2f, glassRim, 16, 0.092f, 0.01f)
                  .Cylinder({0, 0.012f, 0}, 0.082f, 0.16f, juice, 16, 0.094f, 0.005f)
-                 .Disc({0, 0.173f, 0}, 0.093f, juice.Lighter(0.15f), 16)
+                 .Disc({0, 0.201f, 0}, 0.08f, juice.Lighter(0.12f), 16)
                  .Cylinder({0.03f, 0.12f, 0}, 0.012f, 0.15f, straw, 8, -1, 0.002f, {0, 0, -18})
                  .Sphere({-0.085f, 0.19f, 0}, {0.012f, 0.045f, 0.045f}, tomatoRed, 10));
     return mesh;
@@ -80,16 +80,17 @@ MeshRef Beans() {
 }
 
 MeshRef Milk() {
-    static const MeshRef mesh =
-        Once(MeshBuilder()
-                 .Box({0, 0.115f, 0}, {0.17f, 0.23f, 0.17f}, carton, 0.015f)
-                 .Box({0, 0.1f, 0}, {0.175f, 0.08f, 0.175f}, milkBlue, 0.01f)
-                 .Box({0, 0.245f, 0.04f}, {0.17f, 0.01f, 0.1f}, carton, 0.0f, {-38, 0, 0})
-                 .Box({0, 0.245f, -0.04f}, {0.17f, 0.01f, 0.1f}, carton, 0.0f, {38, 0, 0})
-                 .Box({0, 0.24f, 0}, {0.16f, 0.06f, 0.06f}, carton, 0.005f)
-                 .Box({0, 0.29f, 0}, {0.17f, 0.035f, 0.025f}, carton.Darker(0.08f), 0.005f)
-                 .Cylinder({0.0f, 0.245f, 0.05f}, 0.022f, 0.03f, milkBlue, 10, -1, 0.005f, {-38, 0, 0})
-                 .Sphere({0, 0.1f, 0.09f}, {0.04f, 0.03f, 0.01f}, carton, 10));
+    static const MeshRef mesh = [] {
+        MeshBuilder milk;
+        // A square prism turned on its edge makes the gable; the fin along its ridge is the carton's seal.
+        milk.Box({0, 0.11f, 0}, {0.17f, 0.22f, 0.17f}, carton, 0.015f)
+            .Box({0, 0.1f, 0}, {0.175f, 0.08f, 0.175f}, milkBlue, 0.01f)
+            .Box({0, 0.22f, 0}, {0.165f, 0.12f, 0.12f}, carton, 0.0f, {45, 0, 0})
+            .Box({0, 0.29f, 0}, {0.17f, 0.04f, 0.018f}, carton.Darker(0.06f), 0.004f)
+            .Cylinder({0, 0.245f, 0.04f}, 0.024f, 0.025f, milkBlue, 10, -1, 0.005f, {45, 0, 0})
+            .Sphere({0, 0.1f, 0.09f}, {0.04f, 0.028f, 0.01f}, carton, 10);
+        return milk.Build();
+    }();
     return mesh;
 }
 

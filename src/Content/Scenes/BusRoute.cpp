@@ -16,13 +16,13 @@ namespace {
 // The middle of the near lane, on which the bus drives along +X.
 constexpr float laneZ = (roadNorth + (roadNorth + roadSouth) / 2) / 2;
 constexpr float startX = -40;  // out of sight, where each trip begins
-// The door stops beside the shelter. The stop takes 7.2 units from full speed (10 units a second over 1.2 s,
-// losing speed as the 1.5th power of the time), and the volume meets the bus's front.
+// The door stops just past the shelter, so that walkers step out onto open pavement. The stop takes 7.2
+// units from full speed (10 units a second over 1.2 s, losing speed as the 1.5th power of the time), and the
+// volume meets the bus's front.
 constexpr float shelterX = -8.5f;
-constexpr float doorZ = 2.9f;  // the doorway, from the bus's middle toward its front
 constexpr float halfLength = 4.5f;
 constexpr float stoppingRun = 7.2f;
-constexpr float triggerX = shelterX + 1.2f - doorZ - stoppingRun + halfLength;
+constexpr float triggerX = shelterX + 2.6f - models::busDoorZ - stoppingRun + halfLength;
 
 void ShowPart(Object& part, const MeshRef& mesh) { part.Add<MeshRenderer>().mesh = mesh; }
 
@@ -42,22 +42,21 @@ void BuildBus(Object& office) {
     bus.Add<BoxCollider>({.center = {0, 1.5f, 0}, .size = {2.5f, 3, 9}, .obstructsNavigation = false});
     bus.Add<AudioSource>().clip = "BusDoors";
     auto& driver = bus.Add<BusController>();
-    for (const float z : {halfLength - 1.7f, -halfLength + 1.8f}) {
+    for (const float z : {models::busFrontAxleZ, models::busRearAxleZ}) {
         for (const float x : {-1.18f, 1.18f}) {
             Object& wheel = bus.AddChild("Wheel", {x, 0.5f, z});
-            if (x > 0) wheel.SetLocalEuler({0, 180, 0});
             ShowPart(wheel, models::BusWheel());
             driver.wheels.push_back(&wheel);
         }
     }
     // The leaves slide apart along the bus and a little outward, toward the pavement.
-    Object& doors = bus.AddChild("Doors", {-1.25f, 0.5f, doorZ});
+    Object& doors = bus.AddChild("Doors", {-1.25f, 0.5f, models::busDoorZ});
     doors.SetLocalEuler({0, 180, 0});
-    Object& left = doors.AddChild("DoorLeft", {0, 0, 0.35f});
-    Object& right = doors.AddChild("DoorRight", {0, 0, -0.35f});
+    Object& left = doors.AddChild("DoorLeft", {0, 0, -0.35f});
+    Object& right = doors.AddChild("DoorRight", {0, 0, 0.35f});
     ShowPart(left, models::BusDoorLeaf());
     ShowPart(right, models::BusDoorLeaf());
     driver.doorLeft = &left;
     driver.doorRight = &right;
-    driver.exitPoint = &bus.AddChild("ExitPoint", {-2.6f, 0, doorZ});
+    driver.exitPoint = &bus.AddChild("ExitPoint", {-2.6f, 0, models::busDoorZ});
 }

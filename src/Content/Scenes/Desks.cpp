@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "Content/Animations/SeatedAnimations.h"
 #include "Content/Models/Fire.h"
 #include "Content/Models/Furniture.h"
 #include "Content/Models/Person.h"

@@ -23,6 +23,7 @@
 #include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
+#include "Scripts/Gameplay/Truck/SaleCoins.h"
 
 namespace p = palette;
 
@@ -31,7 +32,7 @@ namespace {
 constexpr const char* discTemplate = "Items/GameCD";
 constexpr const char* queueIconTemplate = "Ui/PrintQueueIcon";
 
-const Vec3 printerAt{5.2f, 0, 2.6f};
+const Vec3 printerAt{4.7f, 0, 2.6f};
 const Vec3 bodyAt{0.5f, 0, 0.1f};      // in the printer's space
 const Vec3 shelfAt{-0.85f, 0, 0.05f};  // likewise
 const Vec3 padAt{-0.85f, 0, -1.0f};
@@ -290,6 +291,7 @@ void BuildBankTruck(Object& office) {
     auto& controller = truck.Add<BankTruckController>();
     controller.flyPoint = truck.AddChild("FlyPoint", doorAt + Vec3(0, -0.1f, -0.5f));
     controller.animator = truck.Add<Animator>(TruckAnimations());
+    truck.Add<SaleCoins>();
     truck.Add<BoxCollider>({.center = markerAt + Vec3(0, 1, 0),
                             .size = {1.6f, 2, 1.1f},
                             .isTrigger = true,

@@ -2,15 +2,19 @@
 
 #include <string>
 
+#include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Furniture.h"
+#include "Content/Models/Person.h"
 #include "Content/Models/Worksite.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/PriceSigns.h"
 #include "Content/Scenes/Props.h"
 #include "Content/Theme/Palette.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Scene/Object.h"
+#include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 
 namespace p = palette;
@@ -141,7 +145,15 @@ void AddBuilt(Object& built, const RoomPlace& place) {
     // The room's accent: a band along the back wall.
     floor.Box({(w + e) / 2, 0.45f, n - wallThickness / 2 - 0.01f}, {e - w - wallThickness, 0.9f, 0.01f},
               place.accent, 0);
+    // A poster in the accent colour on the back wall, and a plant in the far corner.
+    const float face = n - wallThickness / 2 - 0.02f;
+    floor.Box({(w + e) / 2, 1.55f, face}, {1.0f, 1.2f, 0.03f}, p::plastic, 0.01f)
+        .Box({(w + e) / 2, 1.6f, face - 0.02f}, {0.8f, 0.8f, 0.01f}, place.accent, 0)
+        .Sphere({(w + e) / 2, 1.65f, face - 0.03f}, {0.22f, 0.22f, 0.01f}, p::plastic, 16)
+        .Box({(w + e) / 2, 1.1f, face - 0.02f}, {0.7f, 0.07f, 0.01f}, place.accent.Darker(0.2f), 0);
     AddProp(built, "Floor", floor.Build(), Vec3(0));
+    AddSolid(AddProp(built, "Plant", models::Plant(), {w + 0.55f, 0, n - 0.55f}, w * 17), Vec3(0),
+             {0.45f, 1.0f, 0.45f});
 }
 
 void AddSite(Object& site, const RoomPlace& place) {
@@ -175,6 +187,31 @@ void AddSite(Object& site, const RoomPlace& place) {
     }
 }
 
+// The lounge's worker sign, which hires the promoter, who then stands by the back wall greeting everyone.
+void AddWorkerSign(Object& lounge) {
+    constexpr Vec3 at{-5.6f, 0, 17.4f};
+    Object& root = lounge.AddChild("WorkerSign8", at);
+    auto& point = root.Add<PurchaseBuildingPoint>();
+    point.buildingID = 8;
+    point.placeID = 8;
+    root.Add<BoxCollider>(
+        {.center = {0, 0.5f, 0}, .size = {1.4f, 1, 1.4f}, .isTrigger = true, .obstructsNavigation = false});
+    Object& sign = AddPriceSign(root, Vec3(0), "Workers/Worker8");
+    WirePriceSign(point, sign);
+    point.passivState = sign;
+    Object& hired = root.AddChild("Promoter", {0, 0, 0.9f});
+    hired.SetLocalEuler({0, 180, 0});
+    Object& model = BuildPerson(hired, {.skin = Rgb(0xF2BC8D),
+                                        .hair = Rgb(0x33273B),
+                                        .shirt = Rgb(0xE86AA6),
+                                        .trousers = Rgb(0x3E4C8F),
+                                        .hairStyle = PersonLook::Hair::Cap,
+                                        .accent = Rgb(0xFFC83D)});
+    model.Add<Animator>(PersonAnimations());
+    AddSolid(hired, Vec3(0), {0.5f, 1.6f, 0.5f});
+    point.activeState = hired;
+}
+
 void BuildRoom(Object& office, const RoomPlace& place) {
     Object& room = office.AddChild("Room" + std::to_string(place.placeID));
     auto& point = room.Add<PurchaseRoomPoint>();
@@ -195,6 +232,7 @@ void BuildRoom(Object& office, const RoomPlace& place) {
     point.activeState = built;
     point.passivState = site;
     point.passivePassive = sign;
+    if (place.placeID == 3) AddWorkerSign(built);
 }
 
 }  // namespace

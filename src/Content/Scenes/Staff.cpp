@@ -58,16 +58,17 @@ Object& Icon(Object& cloud, const std::string& name, const std::string& sprite) 
 
 // A thought cloud that faces the camera over the head, hidden until the worker wishes for something.
 WishesCloudController& AddWishCloud(Object& person) {
-    Object& cloud = person.AddChild("WishCloud", {0, 2.15f, 0});
+    Object& cloud = person.AddChild("WishCloud");
     cloud.Add<RectTransform>(Placement{.size = {0.9f, 0.72f}});
+    cloud.SetLocalPosition({0, 1.95f, 0});  // the rectangle has put it at its parent's origin
     cloud.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     Element(cloud, "Cloud", {0, 0}, {0.9f, 0.72f})
         .Add<Image>({.sprite = "Ui/Cloud", .preserveAspect = true, .raycastTarget = false});
     auto& wishes = cloud.Add<WishesCloudController>();
     for (const char* food : wishedFoods)
         wishes.food.push_back(&Icon(cloud, food, std::string("Food/") + food));
-    wishes.toilet = &Icon(cloud, "Toilet", "Icons/Toilet");
-    wishes.fire = &Icon(cloud, "Fire", "Icons/Fire");
+    wishes.toiletIcon = &Icon(cloud, "Toilet", "Icons/Toilet");
+    wishes.fireIcon = &Icon(cloud, "Fire", "Icons/Fire");
     return wishes;
 }
 
@@ -107,8 +108,9 @@ void BuildWalker(Object& root, const PersonLook& look) {
 
 // The "Zz" over a dozing head; the clip "Sleeping" shows it and lets it rise.
 void AddSnore(Object& model) {
-    Object& zz = model.Child("Hips/Torso/Head").AddChild("Zz", {0.28f, 0.62f, 0});
+    Object& zz = model.AddChild("Zz");
     zz.Add<RectTransform>(Placement{.size = {0.6f, 0.4f}});
+    zz.SetLocalPosition({0.5f, 1.25f, 0});
     zz.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     zz.Add<Text>(Text::Options{.text = "Zz",
                                .fontSize = 0.34f,

@@ -51,29 +51,29 @@ Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 
 
 // The count label of a slot: a pill with the icon of each of `foods`, of which the machine shows its own.
 TooltipController& AddLabel(Object& zone, Vec3 at, const std::vector<std::string>& foods) {
-    Object& sign = AddSign(zone, "TooltipCanvas", at, {0.78f, 0.34f});
-    AddElement(sign, "Back", {0, 0}, {0.78f, 0.34f})
+    Object& sign = AddSign(zone, "TooltipCanvas", at, {1.0f, 0.44f});
+    AddElement(sign, "Back", {0, 0}, {1.0f, 0.44f})
         .Add<Image>(Image::Options{.sprite = "Ui/Round",
                                    .color = Rgb(0x2B3566, 0.92f),
                                    .type = Image::Type::Sliced,
                                    .pixelsPerUnit = 400,
                                    .raycastTarget = false});
     auto& label = sign.Add<TooltipController>();
-    Object& icons = AddElement(sign, "Icons", {-0.22f, 0}, {0.3f, 0.3f});
+    Object& icons = AddElement(sign, "Icons", {-0.27f, 0}, {0.38f, 0.38f});
     for (const std::string& food : foods) {
-        Object& icon = AddElement(icons, food, {0, 0}, {0.3f, 0.3f});
+        Object& icon = AddElement(icons, food, {0, 0}, {0.38f, 0.38f});
         icon.Add<Image>(
             Image::Options{.sprite = "Food/" + food, .preserveAspect = true, .raycastTarget = false});
         label.icons.push_back(icon);
     }
-    label.value = AddElement(sign, "Value", {0.12f, 0}, {0.46f, 0.3f})
+    label.value = AddElement(sign, "Value", {0.15f, 0}, {0.6f, 0.4f})
                       .Add<Text>(Text::Options{
                           .text = "0/0",
-                          .fontSize = 0.22f,
+                          .fontSize = 0.3f,
                           .weight = FontWeight::Black,
                           .wrap = false,
                           .outlineColor = Rgb(0x1B2140),
-                          .outlineWidth = 0.015f,
+                          .outlineWidth = 0.02f,
                       });
     return label;
 }
@@ -146,7 +146,7 @@ Object& AddMachineBody(Object& machine, const MeshRef& mesh, Vec3 lamp) {
     Object& working = machine.AddChild("Working");
     auto& light = working.AddChild("Lamp", lamp).Add<MeshRenderer>();
     light.mesh = MeshBuilder()
-                     .Sphere(Vec3(0), Vec3(0.06f), p::go, 12)
+                     .Sphere(Vec3(0), Vec3(0.09f), p::go, 12)
                      .Cylinder({0, -0.07f, 0}, 0.04f, 0.03f, p::metalDark, 10)
                      .Build();
     light.unlit = true;
@@ -159,12 +159,12 @@ void AddCoffeeMachine(Object& room) {
     machine.Add<Animator>(MachineAnimations());
     AddSolid(machine, Vec3(0), {3.3f, 1.5f, 0.62f});
     Object& working = AddMachineBody(machine, models::CoffeeMachine(), {0.33f, 1.56f, 0.1f});
-    auto& steam = working.AddChild("Steam", {0, 0.66f, 0.3f}).Add<ParticleEmitter>();
-    steam.rate = 7;
-    steam.startSize = 0.08f;
-    steam.endSize = 0.22f;
-    steam.startVelocity = {0, 0.5f, 0};
-    steam.lifetime = 1;
+    auto& steam = working.AddChild("Steam", {-0.25f, 1.6f, 0}).Add<ParticleEmitter>();
+    steam.rate = 10;
+    steam.startSize = 0.12f;
+    steam.endSize = 0.4f;
+    steam.startVelocity = {0, 0.7f, 0};
+    steam.lifetime = 1.4f;
     for (const float x : {-1.2f, 1.2f}) AddProp(machine, "Counter", models::Counter(1.4f), {x, 0, 0});
     Object& shelf = AddProp(machine, "Shelf", models::OutputShelf(0.42f), {0, 0, 0.55f});
     AddSolid(shelf, {0, 0, 0}, {0.72f, 0.45f, 0.46f});

@@ -1,13 +1,16 @@
 // Price signs and desks in the real office, started as a player starts the game, over a save that
 // survives a restart.
 
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
 #include "Engine/Navigation/NavAgent.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
@@ -18,12 +21,14 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Platform/OffscreenContext.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
-#include "Scripts/Gameplay/Tutorial/Tutorial.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
@@ -42,22 +47,20 @@ protected:
         game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
         game->Play(3);
         ASSERT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
-        LeaveTutorial();
-    }
-    // Closes the tutorial's first card and ends the tutorial, whose cards would stop the walks here.
-    void LeaveTutorial() {
-        if (game->Visible("TutorialCard/Panel/Body/OkButton")) game->Tap("TutorialCard/Panel/Body/OkButton");
-        game->Play(0.5f);
-        G::O->Metrics->SetVariable("tutorial_step", 11);
-        Tutorial::tutorialStep = 11;
+        LeaveTutorial(*game);
     }
 
     static Object& Desk(int place) { return *FindByName("Desk" + std::to_string(place)); }
     static PurchasePoint& Point(int place) { return Desk(place).Require<PurchasePoint>(); }
-    static Vec3 SignOf(Object& owner) { return owner.FindBelow("Sign")->Position(); }
+    // The price sign of a desk, a room or a worker sign; a room's own, not one of those inside it.
+    static Object& SignObject(Object& owner) {
+        Object* roomSign = owner.FindChild("Site/Sign");
+        return roomSign ? *roomSign : *owner.FindBelow("Sign");
+    }
+    static Vec3 SignOf(Object& owner) { return SignObject(owner).Position(); }
     static int Money() { return G::O->PlayerData->money; }
     static std::string PriceShown(Object& owner) {
-        return owner.FindBelow("Sign")->Child("Label/Price").Require<Text>().text;
+        return SignObject(owner).Child("Label/Price").Require<Text>().text;
     }
     bool SignVisible(int place) const { return game->Visible("Desk" + std::to_string(place) + "/Sign"); }
     static void GiveMoney(int coins) { G::O->PlayerData->changeBalance(coins); }
@@ -98,13 +101,17 @@ protected:
         Launch();
         StepOn(SignOf(Desk(1)));
         game->Play(0.5f);
+        WaitForWorker(1);
         auto created = std::make_shared<MetricsTypes::games>();
         created->code_target = 10;
         created->game_icon = 1;
+        created->genre = 1;
+        created->theme = 1;
+        created->platform = 1;
+        created->status = 1;  // in development
         G::O->Metrics->AddRowData(created);
         G::O->PlayerData->currentGame = created;
-        // The bus brings the worker, who sits down to the game.
-        WaitForWorker(1);
+        Point(1).CallBack();
         game->Play(0.2f);
         ASSERT_EQ(Point(1).currentState, State::Working);
     }
@@ -267,6 +274,37 @@ TEST_F(Desks, EveryRoomIsReachedAndEnteredInItsTurn) {
     }
 }
 
+TEST_F(Desks, TheLoungesWorkerSignCountsDownByItselfAndHiresForNothing) {
+    Launch();
+    GiveMoney(5000);
+    SetStage(6);
+    Object& lounge = *FindByName("Room3");
+    game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, SignOf(lounge)}, 0.3f);
+    game->Play(4);
+    ASSERT_TRUE(lounge.Require<PurchaseRoomPoint>().isActive);
+    Object& hire = *FindByName("WorkerSign8");
+    EXPECT_EQ(PriceShown(hire), "3000");
+    const int money = Money();
+    const Vec3 sign = SignOf(hire);
+    game->WalkAlong({{-2.55f, 0, sign.z}, sign}, 0.3f);
+    // The label steps down every 0.3 s, by about 300 each time.
+    std::vector<int> shown{std::stoi(PriceShown(hire))};
+    for (int frame = 0; frame < 72; ++frame) {
+        game->Step(1.0f / 60);
+        const int now = std::stoi(PriceShown(hire));
+        if (now != shown.back()) shown.push_back(now);
+    }
+    ASSERT_GE(shown.size(), 4u);
+    ASSERT_LE(shown.size(), 6u);
+    for (size_t i = 2; i < shown.size(); ++i) EXPECT_NEAR(shown[i - 1] - shown[i], 300, 20);
+    game->Play(2.5f);
+    EXPECT_TRUE(hire.Require<PurchaseBuildingPoint>().isActive);
+    EXPECT_EQ(Money(), money) << "no coins taken";
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::workers>(8)->worker_dict_id, 8);
+    EXPECT_TRUE(game->Visible("WorkerSign8/Promoter"));
+    EXPECT_FALSE(game->Visible("WorkerSign8/Sign"));
+}
+
 TEST_F(Desks, WalkersFindNoWayIntoAnUnboughtRoomUntilItIsBought) {
     Launch();
     GiveMoney(1000);
@@ -288,32 +326,6 @@ TEST_F(Desks, WalkersFindNoWayIntoAnUnboughtRoomUntilItIsBought) {
     game->Play(8);
     EXPECT_FALSE(agent.IsPathPartial());
     EXPECT_LT(glm::length(Flat(walker.Position() - toilet)), 0.1f);
-}
-
-TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
-    Launch();
-    StepOn(SignOf(Desk(1)));
-    game->Play(0.5f);
-    ASSERT_TRUE(Point(1).isActive);
-    WaitForWorker(1);
-    // No game is in development, so the worker gets up for a leisure spot.
-    EXPECT_EQ(Point(1).currentState, State::Resting);
-    ASSERT_TRUE(Point(1).useDestination);
-    PointOfInterest& spot = *Point(1).useDestination;
-    EXPECT_TRUE(spot.reserved);
-    // A game created within the second before the worker sets off.
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
-    game->Play(1);
-    EXPECT_EQ(Point(1).currentState, State::Working);
-    EXPECT_FALSE(spot.reserved);
-    EXPECT_TRUE(game->Visible("Desk1/Worker"));
-    // And it works: a step every 9 s, the counter up 1.2 s after it.
-    game->Play(10.5f);
-    EXPECT_EQ(created->code_current, 1);
 }
 
 TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
@@ -346,6 +358,129 @@ TEST_F(Desks, ASleepingWorkerTakesOnlyTheWishedFoodFromThePlayersHands) {
     EXPECT_FALSE(requested);
 }
 
+TEST_F(Desks, WorkStepsRaiseTheDesksCounterUntilItsTargetThenTheWorkerRests) {
+    WorkingFirstDesk();
+    Point(1).statusCheckTime = 1e6;  // no needs in the way
+    auto made = G::O->PlayerData->currentGame;
+    made->code_current = 9;
+    // 9 s a step for the coder, counted from 0.2 s ago; the counter rises 1.2 s after the step.
+    game->Play(9.9f);
+    EXPECT_EQ(made->code_current, 9);
+    game->Play(0.25f);
+    EXPECT_EQ(made->code_current, 10);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    // The next step finds the target met: it adds nothing and sends the worker to rest.
+    game->Play(9);
+    EXPECT_EQ(Point(1).currentState, State::Resting);
+    game->Play(2);
+    EXPECT_EQ(made->code_current, 10);
+
+    // Each product raises its own counter; a tester stops at 5 fixed bugs.
+    struct Case {
+        const char* product;
+        int MetricsTypes::games::*counter;
+        int limit;
+    };
+    const Case cases[] = {
+        {"art", &MetricsTypes::games::art_current, 10},
+        {"script", &MetricsTypes::games::script_current, 10},
+        {"note", &MetricsTypes::games::notes_current, 10},
+        {"CodeServer", &MetricsTypes::games::code_server_current, 10},
+        {"Art3d", &MetricsTypes::games::art_3d_current, 10},
+        {"test", &MetricsTypes::games::bugs_fixed, 5},
+    };
+    made->art_target = made->script_target = made->notes_target = 10;
+    made->code_server_target = made->art_3d_target = 10;
+    for (const Case& product : cases) {
+        SCOPED_TRACE(product.product);
+        Point(1).productType = product.product;
+        (*made).*product.counter = product.limit - 1;
+        Point(1).CallBack();
+        ASSERT_EQ(Point(1).currentState, State::Working);
+        game->Play(10.5f);
+        EXPECT_EQ((*made).*product.counter, product.limit);
+        game->Play(9.5f);
+        EXPECT_EQ((*made).*product.counter, product.limit) << "no further";
+        EXPECT_EQ(Point(1).currentState, State::Resting);
+    }
+}
+
+// The need roll every 30 s of work: with no toilet only sleep, about half the time; with the toilet and the
+// repair room the four outcomes in their shares.
+TEST_F(Desks, TheNeedRollFollowsTheFacilities) {
+    WorkingFirstDesk();
+    PurchasePoint& desk = Point(1);
+    game->Play(29);
+    EXPECT_EQ(desk.currentState, State::Working) << "no roll before 30 s";
+    std::set<int> wishes;
+    const auto roll = [&](int rolls) {
+        std::map<State, int> outcomes;
+        wishes.clear();
+        for (int i = 0; i < rolls; ++i) {
+            desk.ChangeStatus(State::Working, 0);
+            desk.currentStatusCheckTimer = desk.statusCheckTime + 0.01f;
+            game->Step(1.0f / 60);
+            ++outcomes[desk.currentState];
+            if (desk.currentState == State::Sleeping) wishes.insert(desk.foodID);
+        }
+        return outcomes;
+    };
+    std::map<State, int> alone = roll(400);
+    EXPECT_EQ(alone[State::Working] + alone[State::Sleeping], 400);
+    EXPECT_NEAR(alone[State::Sleeping], 204, 40);
+    EXPECT_EQ(wishes, (std::set<int>{1, 2})) << "coffee and juice until the kitchen is built";
+
+    desk.isToiletAvailable = desk.isRepairRoomAvailable = true;
+    std::map<State, int> all = roll(1000);
+    EXPECT_NEAR(all[State::Working], 410, 60);
+    EXPECT_NEAR(all[State::Sleeping], 400, 60);
+    EXPECT_NEAR(all[State::GoToToilet], 150, 40);
+    EXPECT_NEAR(all[State::UseRepairRoom], 40, 25);
+
+    desk.isRepairRoomAvailable = false;
+    std::map<State, int> noRepair = roll(400);
+    EXPECT_EQ(noRepair[State::UseRepairRoom], 0);
+    EXPECT_NEAR(noRepair[State::GoToToilet], 76, 30);
+
+    auto kitchen = std::make_shared<MetricsTypes::rooms>();
+    kitchen->id = 5;
+    kitchen->building_dict_id = 5;
+    G::O->Metrics->AddRowData(kitchen);
+    roll(300);
+    EXPECT_EQ(wishes, (std::set<int>{1, 2, 8, 11}));
+}
+
+TEST_F(Desks, ARestartBringsEachDeskBackAsItWasSaved) {
+    WorkingFirstDesk();
+    // Burning, and the computer carried off when the game stopped: it is back on the desk, still burning.
+    Point(1).ChangeStatus(State::UseRepairRoom, 0);
+    game->Play(0.2f);
+    ASSERT_EQ(Point(1).currentState, State::PCTaken);
+    Launch();
+    EXPECT_EQ(Point(1).currentState, State::UseRepairRoom);
+    EXPECT_TRUE(Point(1).pc->IsWithin(Desk(1)));
+    EXPECT_TRUE(game->Visible("Desk1/Built/PC/Flame"));
+    EXPECT_FALSE(Hands().pcInHands);
+
+    Point(1).SetPCToDefaulState();
+    Point(1).ChangeStatus(State::Sleeping, 2);
+    Launch();
+    EXPECT_EQ(Point(1).currentState, State::Sleeping);
+    EXPECT_EQ(Point(1).foodID, 2) << "the same wish";
+    EXPECT_TRUE(game->Visible("Desk1/Worker"));
+    EXPECT_EQ(G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1)->reason, "TomatoJuice");
+
+    // Resting at a leisure spot: seated again, and the spot free.
+    Point(1).ChangeStatus(State::Working, 0);
+    G::O->PlayerData->currentGame = nullptr;
+    game->Play(0.2f);
+    ASSERT_EQ(Point(1).currentState, State::Resting);
+    Launch();
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_TRUE(game->Visible("Desk1/Worker"));
+    for (const PointOfInterest* spot : FindAll<PointOfInterest>()) EXPECT_FALSE(spot->reserved);
+}
+
 TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
     WorkingFirstDesk();
     Object& pc = *Point(1).pc;
@@ -365,6 +500,53 @@ TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
     EXPECT_FALSE(Hands().pcInHands);
     EXPECT_TRUE(pc.IsWithin(Desk(1)));
     EXPECT_FALSE(game->Visible("Desk1/Built/PC/Flame"));
+}
+
+TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    game->Play(0.5f);
+    ASSERT_TRUE(Point(1).isActive);
+    WaitForWorker(1);
+    // No game is in development, so the worker gets up for a leisure spot.
+    EXPECT_EQ(Point(1).currentState, State::Resting);
+    ASSERT_TRUE(Point(1).useDestination);
+    PointOfInterest& spot = *Point(1).useDestination;
+    EXPECT_TRUE(spot.reserved);
+    EXPECT_FALSE(game->Visible("Desk1/Worker"));
+    ASSERT_TRUE(FindByName("Worker1")) << "the walking copy, about to set off";
+    // A game created within the second before the worker sets off.
+    auto created = std::make_shared<MetricsTypes::games>();
+    created->code_target = 10;
+    created->game_icon = 1;
+    created->status = 1;
+    G::O->Metrics->AddRowData(created);
+    G::O->PlayerData->currentGame = created;
+    game->Play(1);
+    EXPECT_EQ(Point(1).currentState, State::Working);
+    EXPECT_FALSE(spot.reserved);
+    EXPECT_TRUE(game->Visible("Desk1/Worker"));
+    EXPECT_FALSE(FindByName("Worker1"));
+    // And it works: a step every 9 s, the counter up 1.2 s after it.
+    game->Play(10.5f);
+    EXPECT_EQ(created->code_current, 1);
+}
+
+TEST_F(Desks, WithNoGameTheWalkerSetsOffForTheSpot) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    game->Play(0.5f);
+    WaitForWorker(1);
+    ASSERT_EQ(Point(1).currentState, State::Resting);
+    const Vec3 spot = Point(1).useDestination->Owner().Position();
+    game->Play(1.5f);
+    Object* walker = FindByName("Worker1");
+    ASSERT_TRUE(walker);
+    const NavAgent& agent = walker->Require<NavAgent>();
+    EXPECT_TRUE(agent.IsEnabled());
+    EXPECT_LT(glm::length(Flat(agent.Destination() - spot)), 0.5f);
+    EXPECT_TRUE(Point(1).useDestination->reserved);
+    EXPECT_EQ(Point(1).currentState, State::Resting);
 }
 
 }  // namespace
@@ -390,7 +572,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
         game->SaveFrame("/tmp/desks-" + name + ".png");
     };
     game->Play(3);
-    LeaveTutorial();
+    LeaveTutorial(*game);
     const Vec3 first = SignOf(Desk(1));
     game->WalkAlong({{first.x, 0, 2.2f}, first + Vec3(0, 0, -1.4f)}, 0.3f);
     shot("sign");
@@ -410,6 +592,9 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;
     created->game_icon = 1;
+    created->genre = 1;
+    created->theme = 1;
+    created->platform = 1;
     G::O->Metrics->AddRowData(created);
     G::O->PlayerData->currentGame = created;
     Point(1).CallBack();
@@ -421,8 +606,12 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     Point(1).ChangeStatus(State::UseRepairRoom, 0);
     game->Play(1);
     shot("panic");
+    // The game's block on the main screen would stand where the harness holds the joystick.
+    G::O->PlayerData->currentGame = nullptr;
+    G::O->mainGUI->updateBar();
 
     SetStage(8);
+    EXPECT_EQ(PriceShown(Desk(2)), "100") << "a later stage keeps what was paid";
     game->WalkAlong({{-5.2f, 0, 6.8f}}, 0.3f);
     game->Play(1);
     shot("site-west");
@@ -433,6 +622,15 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     game->Play(1);
     shot("site-east");
     EXPECT_FALSE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
+
+    // The wing, bought, with every desk sign on offer.
+    game->WalkAlong({{6.3f, 0, 2.2f}, SignOf(*FindByName("Room4"))}, 0.3f);
+    game->Play(6);
+    EXPECT_TRUE(FindByName("Room4")->Require<PurchaseRoomPoint>().isActive);
+    SetStage(18);
+    game->WalkAlong({{12.3f, 0, 3.0f}}, 0.3f);
+    game->Play(1);
+    shot("wing");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
@@ -35,10 +36,7 @@ protected:
     MainScreen() {
         game.Play(2.5f);
         EXPECT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
-        // The tutorial's first card, which the office opens by itself, is closed before each test.
-        game.Play(1);
-        if (game.Visible("TutorialCard/Panel/Body/OkButton")) game.Tap("TutorialCard/Panel/Body/OkButton");
-        game.Play(1.5f);
+        CloseFirstTutorialCard(game);
     }
 
     static MainGUI& Screen() { return *G::O->mainGUI; }

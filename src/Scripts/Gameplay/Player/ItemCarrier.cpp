@@ -105,6 +105,7 @@ void ItemCarrier::DropAll() {
         entry->inHands = false;
         entry->flyToPlayer = false;
         entry->flyToHelper = false;
+        entry->readyToFly = false;
     }
     items.clear();
     actualItemsInHands = 0;

@@ -51,12 +51,13 @@ public:
     virtual void SetIdle() {}
 
 protected:
+    // A carrier that has creation work of its own calls this first.
     void OnCreate() override;
 
     // The first item has arrived in empty hands, and the hands have been emptied: each carrier's own pose.
     virtual void StartCarrying() {}
     virtual void StopCarrying() {}
-    // Forgets every item at once, leaving them where they are.
+    // Forgets every item at once and stops their flights, leaving them where they are.
     void DropAll();
 
 private:

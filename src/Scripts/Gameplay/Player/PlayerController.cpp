@@ -193,6 +193,10 @@ void PlayerController::AddPCToPlayer(Object& pc, Object* flame) {
     pcFlame = flame;
     isCarryingAnimation = true;
     isPCBroken = true;
+    // The first burning computer is the one that the way to the repair room is shown for.
+    if (G::O && G::O->Metrics && G::O->Metrics->GetVariable("first_time_pc_repair").number == 0) {
+        G::O->Metrics->SetVariable("first_time_pc_repair", 1);
+    }
 }
 
 void PlayerController::RemovePCFromPlayer() {

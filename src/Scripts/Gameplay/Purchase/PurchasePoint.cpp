@@ -53,12 +53,6 @@ std::shared_ptr<MetricsTypes::unfinished_points> UnfinishedRow(int placeID, int 
         });
 }
 
-// A desk's counter in the game in development, and the limit below which a step still adds.
-struct Counter {
-    int current = 0;
-    int limit = 0;
-};
-
 }  // namespace
 
 void PurchasePoint::OnCreate() {
@@ -165,6 +159,9 @@ void PurchasePoint::OnFrame() {
         }
     }
     if (!isActive) return;
+    // A worker resting with no walking copy to call back comes back by itself to a new game.
+    if (currentState == State::Resting && !walker && G::O->PlayerData->currentGame && !TargetMet())
+        CallBack();
     if (currentState == State::Working) IncrementWork();
     const int state = static_cast<int>(currentState);
     if (state < 6 || state > 9) CheckStatus();
@@ -369,6 +366,9 @@ void PurchasePoint::SetPCToDefaulState() {
 }
 
 void PurchasePoint::WorkerArrived() {
+    // The walking copy becomes the seated worker again.
+    if (walker) walker->Destroy();
+    walker = {};
     if (useDestination) {
         useDestination->reserved = false;
         useDestination = {};
@@ -481,7 +481,7 @@ void PurchasePoint::FindPointOfInterest() {
 }
 
 Routine PurchasePoint::SpawnWorker(std::string actionType) {
-    Ref<Object> walker;
+    walker = {};
     if (workerPrefab) {
         Object& made =
             Instantiate(workerPrefab, destinationPoint ? destinationPoint->Position() : Owner().Position());
@@ -499,7 +499,6 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
         // A game created while the worker was getting up calls it straight back to the desk.
         const bool newWork = G::O->PlayerData->currentGame && !TargetMet();
         if (calledBack || newWork) {
-            if (walker) walker->Destroy();
             if (currentState == State::Resting) WorkerArrived();
             co_return;
         }

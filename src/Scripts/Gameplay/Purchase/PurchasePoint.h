@@ -99,4 +99,5 @@ private:
     int Stage() const;
 
     bool calledBack = false;  // a new game came while the worker was leaving for a spot
+    Ref<Object> walker;       // the walking copy, while there is one
 };

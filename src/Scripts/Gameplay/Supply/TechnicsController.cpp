@@ -8,6 +8,7 @@
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
@@ -120,6 +121,10 @@ void TechnicsController::UpdateTechnics(int technicsID) {
     if (technicsID == 0) return;
     for (TechnicsController* machine : FindAll<TechnicsController>()) {
         if (machine->itemID == technicsID) machine->InitItem();
+    }
+    // The printer takes its new speed and shelf size and keeps the discs it has.
+    for (PrinterController* printer : FindAll<PrinterController>()) {
+        if (printer->itemID == technicsID) printer->InitPrinter(true);
     }
 }
 

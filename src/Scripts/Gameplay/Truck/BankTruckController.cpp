@@ -3,10 +3,15 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Lookup.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
+#include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Truck/SaleCoins.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -20,6 +25,7 @@ void BankTruckController::OnCreate() {
     startPosition = Owner().Position();
     startRotation = Owner().Rotation();
     player = FindFirst<PlayerController>();
+    busController = FindFirst<BusController>();
 }
 
 void BankTruckController::SetAction(const std::string& action) {
@@ -42,7 +48,10 @@ void BankTruckController::OnFrame() {
 }
 
 void BankTruckController::CheckForBusOnLine() {
-    if (currentState == BankTruckState::MovingAway) return;
+    if (!busController) busController = FindFirst<BusController>();
+    // The call waits while the bus has trips to make or the truck is still driving off.
+    if ((busController && busController->CheckBusQuery()) || currentState == BankTruckState::MovingAway)
+        return;
     requestActive = false;
     inAction = true;
     if (animator) animator->CrossFade("BankCar-In", 0);
@@ -83,6 +92,7 @@ void BankTruckController::Buy(ItemCarrier& from, GameCDController& disc) {
     disc.removeAfterFlying = true;
     if (flyPoint) disc.FlyObject(*flyPoint, 0);
     if (G::O && G::O->PlayerData) G::O->PlayerData->changeBalance(disc.price);
+    if (auto* coins = Get<SaleCoins>()) coins->Toss(flyPoint ? flyPoint->Position() : Owner().Position());
 }
 
 void BankTruckController::MoveItem() {
@@ -92,6 +102,44 @@ void BankTruckController::MoveItem() {
     // Handing over the last disc may send the truck away.
     Buy(*player, *disc);
     if (G::O && G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("Sale1");
+    CheckTutorial();
+}
+
+void BankTruckController::CheckTutorial() {
+    if (!G::O || !G::O->Metrics || !G::O->PlayerData) return;
+    DataManager& metrics = *G::O->Metrics;
+    const int money = G::O->PlayerData->money;
+    const auto helperRow = metrics.Find<MetricsTypes::staff>(
+        [](const MetricsTypes::staff& staff) { return staff.staff_type == 3; });
+    const bool upgraded = helperRow && (helperRow->capacity_level > 1 || helperRow->speed_level > 1 ||
+                                        helperRow->waiting_time_level > 1);
+    // A sale advances the tutorial by one step at most.
+    if (Tutorial::tutorialStep == 10) {
+        bool known = false;
+        const auto printer = metrics.GetRowData<MetricsTypes::technics>(5, known);
+        if (money >= 100 && upgraded && known && printer->manufacturing_time_upgrade == 1) {
+            Tutorial::ShowTutorialStep(false);
+        }
+        return;
+    }
+    if (Tutorial::tutorialStep == 9) {
+        if (money < 50 || !helperRow) return;
+        if (upgraded) {
+            metrics.SetVariable("tutorial_step",
+                                static_cast<int>(metrics.GetVariable("tutorial_step").number) + 1);
+            ++Tutorial::tutorialStep;
+        } else {
+            Tutorial::ShowTutorialStep(false);
+        }
+        return;
+    }
+    if (Tutorial::tutorialStep == 8) {
+        bool known = false;
+        metrics.GetRowData<MetricsTypes::workers>(2, known);
+        if (money >= 300 && known) Tutorial::ShowTutorialStep(false);
+        return;
+    }
+    if (Tutorial::tutorialStep == 7) Tutorial::ShowTutorialStep(false);
 }
 
 void BankTruckController::MoveItemFromHelper() {

@@ -6,6 +6,7 @@
 
 class Animator;
 class BusController;
+class GameCDController;
 class ItemCarrier;
 class PlayerController;
 
@@ -51,7 +52,9 @@ private:
 
     bool Pace();
     // Flies a bought disc into the truck and pays its price.
-    void Buy(ItemCarrier& from, class GameCDController& disc);
+    void Buy(ItemCarrier& from, GameCDController& disc);
+    // The tutorial steps that a sale by the player may complete.
+    void CheckTutorial();
 
     RoutineHandle arrival;
 };

@@ -1,8 +1,8 @@
 #include "Scripts/Gameplay/Workers/WishesCloudController.h"
 
 void WishesCloudController::SetFood(const std::string& prefabName) {
-    if (toilet) toilet->SetActive(false);
-    if (fire) fire->SetActive(false);
+    if (toiletIcon) toiletIcon->SetActive(false);
+    if (fireIcon) fireIcon->SetActive(false);
     for (const Ref<Object>& icon : food) {
         if (icon) icon->SetActive(icon->Name() == prefabName);
     }
@@ -10,10 +10,10 @@ void WishesCloudController::SetFood(const std::string& prefabName) {
 
 void WishesCloudController::SetToiletOnOff(bool enabled) {
     SetFood("");
-    if (toilet) toilet->SetActive(enabled);
+    if (toiletIcon) toiletIcon->SetActive(enabled);
 }
 
 void WishesCloudController::SetFireOnOff(bool enabled) {
     SetFood("");
-    if (fire) fire->SetActive(enabled);
+    if (fireIcon) fireIcon->SetActive(enabled);
 }

@@ -10,8 +10,8 @@
 class WishesCloudController : public Component {
 public:
     std::vector<Ref<Object>> food;
-    Ref<Object> toilet;
-    Ref<Object> fire;
+    Ref<Object> toiletIcon;
+    Ref<Object> fireIcon;
 
     // Shows the food icon of that name and hides every other icon; the empty name hides all food.
     void SetFood(const std::string& prefabName);

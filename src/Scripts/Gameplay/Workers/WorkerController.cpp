@@ -39,12 +39,14 @@ Vec3 ToiletCentre(const ToiletController& toilet) { return toilet.boxCollider->W
 void WorkerController::OnCreate() {
     ItemCarrier::OnCreate();
     lastCoords = Owner().Position();
-    lastPosition = lastCoords;
     if (workerStatus != WorkerStatus::TableWorker) workerStatus = WorkerStatus::Idle;
     if (wishesCloud) wishesCloud->Owner().SetActive(false);
     if (!animator) animator = Owner().GetInChildren<::Animator>();
     navMeshAgent = Get<NavAgent>();
 }
+
+// Whoever made it has put it in its place by now, so the first frame measures no jump.
+void WorkerController::OnStart() { lastPosition = Owner().Position(); }
 
 void WorkerController::OnFrame() {
     const float delta = Time::Delta();
@@ -225,6 +227,11 @@ Routine WorkerController::DisappearWorker() {
             seated.SetLocalScale(scale);
             seated.SetLocalEuler(desk.workerDefaultRotation);
             seated.SetPosition(desk.workerDefaultPosition);
+        }
+        // The spot that the desk kept for this walker, if it never got there.
+        if (desk.useDestination) {
+            desk.useDestination->reserved = false;
+            desk.useDestination = nullptr;
         }
         PlayerData* player = G::O ? G::O->PlayerData.Get() : nullptr;
         const bool developing = player && player->currentGame;

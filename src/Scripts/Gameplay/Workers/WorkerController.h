@@ -21,15 +21,15 @@ public:
     enum class WorkerStatus {
         MoveToTable = 0,  // walking to the desk's destination point
         GoToToilet = 1,
-        WaitingForFreeCabin = 2,  // at the toilet, every cabin busy or out of rolls
-        InsideCabin = 3,
-        WaitingForToilerPaperToArrive = 4,  // stopped on the way: no roll anywhere
-        Idle = 5,
-        GoToPointOfInterest = 6,
-        UsingPointOfInterest = 7,  // resting at a leisure spot until called back
-        TableWorker = 8,           // the seated worker at a desk
-        CourierDeliver = 9,        // a courier walking to its stand
-        CourierBack = 10,          // a courier walking back to where it was created
+        Idle = 2,
+        WaitingForFreeCabin = 3,  // at the toilet, every cabin busy or out of rolls
+        InsideCabin = 4,
+        CourierDeliver = 5,  // a courier walking to its stand
+        CourierBack = 6,     // a courier walking back to where it was created
+        GoToPointOfInterest = 7,
+        UsingPointOfInterest = 8,            // resting at a leisure spot until called back
+        TableWorker = 9,                     // the seated worker at a desk
+        WaitingForToilerPaperToArrive = 10,  // stopped on the way: no roll anywhere
     };
 
     Ref<Object> handGroup;  // not read
@@ -91,6 +91,7 @@ protected:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
 
     void CheckWalk();

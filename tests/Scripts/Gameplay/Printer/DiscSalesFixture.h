@@ -17,6 +17,7 @@
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
@@ -40,13 +41,7 @@ protected:
         SceneManager::Current().Load("Boot");
         for (float waited = 0; waited < 10 && !Ready(); waited += 0.1f) game->Play(0.1f);
         ASSERT_TRUE(Ready()) << "the office did not open";
-        // A new save's first tutorial card comes a second later; it is closed as a player would.
-        const std::string ok = "TutorialCard/Panel/Body/OkButton";
-        if (Metrics().GetVariable("tutorial_step").number <= 1 &&
-            PlayUntil([&] { return game->Visible(ok); }, 2)) {
-            game->Tap(ok);
-            game->Play(1.2f);
-        }
+        if (Metrics().GetVariable("tutorial_step").number <= 1) CloseFirstTutorialCard(*game);
     }
 
     static bool Ready() {

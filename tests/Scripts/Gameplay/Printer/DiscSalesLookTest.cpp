@@ -1,7 +1,6 @@
 // The printer and the truck as the player sees them, saved for a look: printing, the shelf with discs, and
 // the truck arriving, waiting and paying.
 
-#include "Engine/Render/CameraRig.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Ui/UiRenderer.h"
 #include "Platform/OffscreenContext.h"
@@ -17,10 +16,6 @@ protected:
             uiRenderer.Draw();
         };
         game->read = [this] { return worldRenderer.ReadPixels(); };
-        if (getenv("CLOSE")) {
-            FindFirst<CameraRig>()->offset = {0, 5, -5.5f};
-            FindFirst<CameraRig>()->target = FindByName(getenv("CLOSE"));
-        }
     }
 
     Picture Shot(const std::string& name) {
@@ -53,8 +48,14 @@ protected:
 };
 
 TEST_F(DiscSalesLook, ThePrinterPrintsOntoItsShelfAndTheTruckComesToBuy) {
-    game->WalkAlong({{3.2f, 0, 0.9f}}, 0.2f);
-    game->Play(0.5f);
+    // Just beside the place to stand at the bay, so that the truck sells nothing while it is looked at.
+    const Vec3 beside = bay + Vec3(-1.9f, 0, 0.3f);
+    game->WalkAlong({{0.3f, 0, 0.8f}, {0.3f, 0, -2.0f}, beside}, 0.2f);
+    game->Play(1.5f);
+    const Picture emptyBay = Shot("bay");
+
+    game->WalkAlong({{0.3f, 0, -1.0f}, {0.3f, 0, 0.8f}, {3.2f, 0, 0.9f}}, 0.2f);
+    game->Play(1.5f);
     const Picture idle = Shot("idle");
     Order(3, 40, "SpacePests");
     Order(2, 55, "FoodFight");
@@ -63,24 +64,32 @@ TEST_F(DiscSalesLook, ThePrinterPrintsOntoItsShelfAndTheTruckComesToBuy) {
     // The disc comes out in the last seconds of the cycle.
     game->Play(printer.speed - 2);
     const Picture printing = Shot("printing");
-    EXPECT_GT(Changed(idle, printing, {0, 0}, {540, 960}), 2000)
+    // The printer stands right of the middle, a little above it.
+    EXPECT_GT(Changed(idle, printing, {270, 250}, {540, 480}), 1500)
         << "the queue, the monitor and the disc show";
     game->Play(2 * printer.speed);
-    Shot("shelf");
+    const Picture shelf = Shot("shelf");
+    EXPECT_GT(Changed(printing, shelf, {270, 350}, {400, 430}), 100) << "discs lie on the shelf";
 
     WalkToShelf();
     PlayUntil([] { return Hands().actualItemsInHands == 3; }, 3);
-    game->WalkAlong({{0.3f, 0, 0.8f}, {0.3f, 0, -2.0f}, {3.5f, 0, -2.6f}}, 0.2f);
+    game->WalkAlong({{0.3f, 0, 0.8f}, {0.3f, 0, -2.0f}, {2.5f, 0, -2.6f}}, 0.2f);
     BankTruckController& truck = Truck();
-    PlayUntil([&] { return truck.Owner().Position().x > -2; }, 8);
+    PlayUntil([&] { return truck.Owner().Position().x > -1; }, 8);
     Shot("arriving");
-    WalkToBay();
+    game->WalkAlong({beside}, 0.2f);
     PlayUntil([&] { return truck.currentState == BankTruckController::BankTruckState::Waiting; }, 8);
-    game->Play(0.3f);
-    Shot("waiting");
+    game->Play(1.5f);
+    const Picture waiting = Shot("waiting");
+    EXPECT_EQ(Hands().items.size(), 3u) << "nothing sold from beside the place to stand";
+    // The truck fills the near lane below the player.
+    EXPECT_GT(Changed(emptyBay, waiting, {200, 560}, {540, 700}), 15000) << "the truck stands at its bay";
+
+    game->WalkAlong({bay}, 0.15f);
     PlayUntil([] { return Hands().items.size() < 3; }, 2);
     game->Play(0.2f);
-    Shot("paying");
+    const Picture paying = Shot("paying");
+    EXPECT_GT(Changed(waiting, paying, {0, 0}, {540, 400}), 3000) << "coins fly up to the money bar";
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The supply corner as the player sees it, saved for a look: the stack on the tray, and both machines at
+// work with their labels.
+
+#include <gtest/gtest.h>
+
+#include "Engine/Render/WorldRenderer.h"
+#include "Engine/Ui/UiRenderer.h"
+#include "Platform/OffscreenContext.h"
+#include "Scripts/Gameplay/OfficeFixture.h"
+
+namespace {
+
+class SupplyLook : public Office {
+protected:
+    SupplyLook() : Office(1080, 1920) {
+        game->draw = [this] {
+            worldRenderer.Draw();
+            uiRenderer.Draw();
+        };
+        game->read = [this] { return worldRenderer.ReadPixels(); };
+    }
+
+    // Pixels that differ between two pictures of the same size inside `box` (pixels from the top left).
+    static int Changed(const Picture& one, const Picture& other, Vec2 from, Vec2 to) {
+        int changed = 0;
+        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
+            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
+                const size_t at =
+                    (static_cast<size_t>(y) * static_cast<size_t>(one.width) + static_cast<size_t>(x)) * 4;
+                int difference = 0;
+                for (int channel = 0; channel < 3; ++channel) {
+                    difference += std::abs(one.rgba[at + channel] - other.rgba[at + channel]);
+                }
+                changed += difference > 60;
+            }
+        }
+        return changed;
+    }
+
+    OffscreenContext context{1080, 1920};
+    WorldRenderer worldRenderer;
+    UiRenderer uiRenderer;
+};
+
+TEST_F(SupplyLook, TheStackStandsOnTheTrayAndTheMachinesWork) {
+    WalkOnto("TomatoStand", {hub});
+    game->Play(1);
+    game->draw();
+    const Picture empty = worldRenderer.ReadPixels();
+    for (float waited = 0; waited < 4 && Hands().actualItemsInHands < 3; waited += 0.1f) game->Play(0.1f);
+    game->Play(0.3f);
+    game->draw();
+    game->SaveFrame("/tmp/supply-stack.png");
+    const Picture carrying = worldRenderer.ReadPixels();
+    // The player stands in the middle of the screen, a little below it; the stack rises above the hands.
+    EXPECT_GT(Changed(empty, carrying, {340, 560}, {740, 1240}), 1600) << "the tomatoes show on the tray";
+
+    WalkOnto("Blender/Tomato");
+    for (float waited = 0; waited < 4 && !Hands().items.empty(); waited += 0.1f) game->Play(0.1f);
+    game->Play(1);
+    ASSERT_TRUE(game->Find("Blender")->Require<TechnicsController>().isManufacturing);
+    const auto* hum = game->devices.sounds.Playing("Blender");
+    ASSERT_NE(hum, nullptr);
+    EXPECT_GT(hum->volume, 0) << "the player stands by";
+    game->draw();
+    game->SaveFrame("/tmp/supply-blender.png");
+
+    WalkOnto("BeansStand", {hub});
+    for (float waited = 0; waited < 4 && Hands().actualItemsInHands < 3; waited += 0.1f) game->Play(0.1f);
+    WalkOnto("CoffeeMachine/Beans");
+    game->Play(2);
+    WalkOnto("MilkStand", {hub});
+    for (float waited = 0; waited < 4 && Hands().actualItemsInHands < 3; waited += 0.1f) game->Play(0.1f);
+    WalkOnto("CoffeeMachine/Milk");
+    game->Play(8);
+    ASSERT_TRUE(game->Find("CoffeeMachine")->Require<TechnicsController>().isManufacturing);
+    game->WalkAlong({{2.8f, 0, 9.0f}});
+    game->Play(0.5f);
+    game->draw();
+    game->SaveFrame("/tmp/supply-coffee.png");
+}
+
+}  // namespace
