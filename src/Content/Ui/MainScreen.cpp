@@ -2,10 +2,12 @@
 
 #include "Content/Animations/UiAnimations.h"
 #include "Content/Ui/Kit.h"
+#include "Content/Ui/NewGameWindow.h"
 #include "Content/Ui/PublishingWindow.h"
 #include "Content/Ui/StatisticsWindow.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Canvas.h"
+#include "Engine/Ui/ClipRect.h"
 #include "Engine/Ui/HorizontalLayout.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/LayoutElement.h"
@@ -128,7 +130,7 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
         kit::MakeButton(
             newGame, "StartGameButton", kit::Centred(Vec2(0.5f), {560, theme::buttonHeight}),
             {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56}),
-        {});
+        [&gui] { gui.onCreateGameClick(); });
 
     kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 450}));
     gui.activeGameBlock = &block.root;
@@ -142,11 +144,15 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
                                                        .origin = Image::Origin::Top,
                                                        .raycastTarget = false});
     gui.gameIcon = &kit::Icon(ring, "Icon", kit::Fill(18), "Icons/Disc");
-    gui.gameNameText = &kit::Label(block.body, "GameName", kit::Inset(156, 24, 272, 24),
+    // The player's own words, shown as typed, and kept inside the block however long they are.
+    Object& nameFrame = kit::Element(block.body, "GameNameFrame", kit::Inset(156, 24, 272, 24));
+    nameFrame.Add<ClipRect>();
+    gui.gameNameText = &kit::Label(nameFrame, "GameName", kit::Fill(),
                                    {.size = theme::headingSize,
                                     .weight = FontWeight::Black,
                                     .alignment = Alignment::Left,
                                     .wrap = false});
+    gui.gameNameText->richText = false;
     Object& bars = kit::Element(block.body, "Bars", kit::Inset(30, 24, 18, 130));
     bars.Add<VerticalLayout>(
         LayoutGroup::Options{.spacing = Vec2(10), .childAlignment = Alignment::UpperLeft});
@@ -213,6 +219,7 @@ void BuildPopupHost() {
     host.container = &kit::Element(layer, "Container", kit::Fill());
     host.tutorialPrefab = {"TutorialCard", BuildTutorialCard};
     AddReleaseWindows(host);
+    host.newGamePrefab = {"NewGameWindow", BuildNewGameWindow};
 }
 
 void BuildTutorialCard(Object& root) {

@@ -22,7 +22,6 @@
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
 #include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
-#include "Scripts/GUI/Publishing/GameNameLabel.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 
@@ -69,7 +68,8 @@ void MainGUI::updateBar() {
 }
 
 void MainGUI::ShowGame(const MetricsTypes::games& game) {
-    if (gameNameText) ShowGameName(*gameNameText, game.game_name);
+    // Shown as typed: its frame keeps it inside the block.
+    SetText(gameNameText, game.game_name);
     if (gameIcon) {
         gameIcon->sprite =
             "GameIcons/" + G::O->Dictionary->GetRowData<DictTypes::Game_pictures>(game.game_icon)->pic;
@@ -217,3 +217,5 @@ void MainGUI::OnFrame() {
         if (secLeft == 0) UpdateFreeButton();
     }
 }
+
+void MainGUI::onCreateGameClick() { G::O->popupGUI->newGamePopup(); }

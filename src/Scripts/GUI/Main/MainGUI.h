@@ -63,6 +63,8 @@ public:
     void UpdateFreeButton();
     // The equipment button.
     void onUpgradeButtonClick();
+    // The new-game button: opens the wizard.
+    void onCreateGameClick();
 
     // How full a bar shows `current` of `target`: a started bar never looks empty, a bar of no target is
     // full.

@@ -1,12 +1,15 @@
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Scene/Lookup.h"
+#include "Globals/DataManager.h"
 #include "Globals/Global.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/Reviews/ReviewWindowController.h"
 #include "Scripts/GUI/Statistics/MonthlyStatsWindow.h"
+#include "Scripts/GUI/Wizard/NewGameCreationController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 void PopupGUI::OnStart() {
@@ -50,3 +53,11 @@ void PopupGUI::MetacriticsPopup(int gameID) {
 }
 
 void PopupGUI::MonthlyPopup() { Open<MonthlyStatsWindow>(monthlyPrefab).Show(); }
+void PopupGUI::newGamePopup() {
+    for (NewGameCreationController* open : FindAll<NewGameCreationController>())
+        if (!open->IsHiding()) return;
+    Open<NewGameCreationController>(newGamePrefab).Show();
+    if (G::O && G::O->Metrics && G::O->mainGUI &&
+        static_cast<int>(G::O->Metrics->GetVariable("tutorial_step").number) == 3)
+        G::O->mainGUI->DisableHelpArrow();
+}

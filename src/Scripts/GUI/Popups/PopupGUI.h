@@ -12,6 +12,7 @@ public:
     Ref<Object> container;      // the windows are made under this
     Ref<Object> overlayObject;  // the dimmer, one for all windows
     Template upgradePrefab;     // the equipment window
+    Template newGamePrefab;
     Template tutorialPrefab;
     Template publicationPrefab;
     Template metacriticsPrefab;
@@ -19,6 +20,8 @@ public:
 
     Object& getContainer() const { return *container; }
 
+    // The new-game wizard. While one is open, and not closing, another is not made.
+    void newGamePopup();
     // The tutorial card of the saved step when `step` is 0, else the card of that step.
     void TutorialStepPopup(int step);
     // The equipment window; it takes away the tutorial's arrow that points at its button.
