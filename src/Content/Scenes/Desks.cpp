@@ -4,12 +4,10 @@
 
 #include "Content/Models/Fire.h"
 #include "Content/Models/Furniture.h"
-#include "Content/Models/Person.h"
 #include "Content/Models/Worksite.h"
 #include "Content/Scenes/PriceSigns.h"
 #include "Content/Scenes/Props.h"
 #include "Content/Scenes/Staff.h"
-#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Object.h"

@@ -44,13 +44,16 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     Object& label = sign.AddChild("Label", {0, 0.75f, 0});
     label.Add<RectTransform>(Placement{.size = {1.8f, 1.9f}});
     label.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
-    Element(label, "Title", {0, 0.7f}, {1.8f, 0.3f})
-        .Add<Text>(
-            Text::Options{.fontSize = 0.2f, .outlineWidth = 0.025f, .shrinkToFit = true, .minSize = 0.12f});
-    Element(label, "RingBack", {0, 0.05f}, {0.95f, 0.95f})
+    Element(label, "Title", {0, 0.8f}, {2.2f, 0.42f})
+        .Add<Text>(Text::Options{.fontSize = 0.34f, .wrap = false, .outlineWidth = 0.04f});
+    // A dark disc with a pale track, on which the green ring fills as the price is paid.
+    Element(label, "RingBack", {0, 0.05f}, {1.1f, 1.1f})
         .Add<Image>(
-            Image::Options{.sprite = "Ui/Circle", .color = Rgb(0x1B2140, 0.75f), .raycastTarget = false});
-    Element(label, "Ring", {0, 0.05f}, {0.95f, 0.95f})
+            Image::Options{.sprite = "Ui/Circle", .color = Rgb(0x1B2140, 0.8f), .raycastTarget = false});
+    Element(label, "Track", {0, 0.05f}, {1.1f, 1.1f})
+        .Add<Image>(Image::Options{
+            .sprite = "Ui/Ring", .color = p::quietText.Mixed(p::card, 0.5f), .raycastTarget = false});
+    Element(label, "Ring", {0, 0.05f}, {1.1f, 1.1f})
         .Add<Image>(Image::Options{.sprite = "Ui/Ring",
                                    .color = p::go,
                                    .type = Image::Type::Filled,

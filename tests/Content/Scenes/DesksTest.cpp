@@ -588,6 +588,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     shot("ring");
     game->WalkAlong({second + Vec3(0, 0, -1.5f)}, 0.3f);
 
+    WaitForWorker(1);
     GiveMoney(20000);
     auto created = std::make_shared<MetricsTypes::games>();
     created->code_target = 10;

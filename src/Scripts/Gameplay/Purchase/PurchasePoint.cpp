@@ -204,6 +204,8 @@ void PurchasePoint::PurchasingItem() {
     if (activeState) activeState->SetActive(true);
     if (passivState) passivState->SetActive(false);
     G::O->SimpleAudioManager->PlayOneShot("Building");
+    // The repair room has no rules of its own yet, so only the toilet can count.
+    isToiletAvailable = FindFirst<ToiletController>() != nullptr;
     const auto design = G::O->Dictionary->GetRowData<DictTypes::Workers>(placeID);
     if (Stage() < design->SotryStage_willOpen) {
         metrics.SetVariable("sotry_stage", design->SotryStage_willOpen);
