@@ -105,4 +105,25 @@ TEST_F(BusRoad, TripsWaitForTheTruckAndAreDrivenOneAfterAnother) {
     EXPECT_LT(glm::length(Flat(last - inside)), 0.5f);
 }
 
+TEST_F(BusRoad, TheTruckCalledWhileTripsAreQueuedWaitsForTheBusToTakeTheLast) {
+    FindByName("BusRoad")->AddChild("Couriers").Add<CourierManager>();
+    BusController& bus = Bus();
+    auto& truck = *FindFirst<BankTruckController>();
+    bus.CallBus(Vec3(0), nullptr, "", nullptr, true);
+    bus.CallBus(Vec3(0), nullptr, "", nullptr, true);
+    game.Step(1.0f / 60);
+    ASSERT_EQ(bus.currentState, BusState::Moving);
+    truck.SetAction("start");
+    bool early = false;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            early = early || (truck.inAction && bus.CheckBusQuery());
+            return !bus.CheckBusQuery();
+        },
+        40));
+    EXPECT_FALSE(early);
+    game.Step(1.0f / 60);
+    EXPECT_TRUE(truck.inAction) << "the road's queue is empty";
+}
+
 }  // namespace
