@@ -20,7 +20,7 @@ protected:
 
     Picture Shot(const std::string& name) {
         game->draw();
-        game->SaveFrame("/tmp/discs-" + name + ".png");
+        game->SaveFrame(testing::TempDir() + "discs-" + name + ".png");
         return worldRenderer.ReadPixels();
     }
 
