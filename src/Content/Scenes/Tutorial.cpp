@@ -77,6 +77,16 @@ Vec3 PlaceOf(const std::string& path, Vec3 fallback, Vec3 offset = Vec3(0)) {
     return place ? place->ToWorld(offset) : fallback;
 }
 
+// Beside the bank truck's door once it stands at its bay, which is marked on the road at x = 6; the truck
+// waits far down the road until it is called.
+Vec3 TruckStop() {
+    constexpr float bayX = 6;
+    const Object* truck = Place("BankTruck");
+    const Object* stand = Place("BankTruck/Marker");
+    if (!truck || !stand) return {bayX, 0, -2.5f};
+    return stand->Position() + Vec3(bayX - truck->Position().x, 0, 0);
+}
+
 void BuildFootprint(Object& root) {
     root.Add<RectTransform>(Placement{.size = {0.5f, 0.5f}});
     root.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World});
@@ -109,8 +119,7 @@ void BuildTutorial(Object& office) {
     Object& root = office.AddChild("Tutorial");
     auto& tutorial = root.Add<Tutorial>();
     const Vec3 signAhead{0, 0, -1.35f};  // from a desk to the place where its sign stands
-    // Where the steps lead, by the marker's number. The printer and the truck's counter are not built yet:
-    // their markers stand where the still printer is and on the pavement by the truck's bay.
+    // Where the steps lead, by the marker's number: the places to stand on, or the signs.
     const Vec3 places[] = {
         PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead),
         PlaceOf("BeansStand", {5.6f, 0, 10.5f}, {0, 0, 0.85f}),
@@ -119,8 +128,8 @@ void BuildTutorial(Object& office) {
         PlaceOf("CoffeeMachine/Milk", {1.6f, 0, 10.3f}),
         PlaceOf("CoffeeMachine/Coffee", {2.8f, 0, 10.05f}),
         PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead),
-        PlaceOf("Printer", {5.2f, 0, 2.6f}, {0, 0, -1.1f}),
-        {6, 0, -2.6f},
+        PlaceOf("Printer/Pad", {5.2f, 0, 1.5f}),
+        TruckStop(),
         PlaceOf("Desk2", {-0.8f, 0, 6.85f}, signAhead),
         PlaceOf("Blender/Tomato", {5.35f, 0, 7.05f}),
     };

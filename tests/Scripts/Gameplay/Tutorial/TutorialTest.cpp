@@ -23,6 +23,8 @@
 #include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Tutorial/PathDrawer.h"
@@ -301,10 +303,44 @@ TEST_F(TutorialLater, PublishingAndTheFirstSaleLeadToThePrinterAndThenToTheSecon
         EXPECT_EQ(SavedStep(), c.step + 1);
         CloseCard();
     }
-    // The printer's marker stands before the printer, and the second desk's round its sign.
-    EXPECT_LT(glm::distance(Flat(MarkerAt(7)), Flat(FindByName("Printer")->Position())), 1.5f);
+    // The printer's marker stands on the place before its shelf, and the second desk's round its sign.
+    EXPECT_LT(glm::distance(Flat(MarkerAt(7)), Flat(game->Find("Printer/Pad")->Position())), 0.05f);
     EXPECT_LT(glm::distance(Flat(MarkerAt(9)), Flat(FindByName("Desk2")->FindBelow("Sign")->Position())),
               0.05f);
+}
+
+TEST_F(TutorialLater, TheFirstDiscsLeadToTheTruckAndTheirSaleToTheSecondDesk) {
+    SetStep(7);  // as publishing the first game leaves it
+    Tutorial::ClearMarkers();
+    auto order = std::make_shared<MetricsTypes::game_cds>();
+    order->copies_amount = 3;
+    order->price = 40;
+    order->image = "SpacePests";
+    G::O->Metrics->AddRowData(order);
+    PrinterController& printer = *FindFirst<PrinterController>();
+    printer.PrintCurrentCDS();
+    game->Play(3 * printer.speed + 0.5f);
+
+    PlayerController& hands = *FindFirst<PlayerController>();
+    game->WalkAlong({{2.5f, 0, 1.8f}, MarkerAt(7)}, 0.15f);
+    for (float t = 0; t < 3 && hands.actualItemsInHands == 0; t += 0.05f) game->Play(0.05f);
+    EXPECT_EQ(Markers(), std::vector<int>{8});
+    ExpectTrailTo(MarkerAt(8));
+    for (float t = 0; t < 3 && hands.actualItemsInHands < 3; t += 0.05f) game->Play(0.05f);
+
+    // The truck's place to stand once it is at its bay; the first disc sold shows step 7.
+    game->WalkAlong({{0.3f, 0, 0.8f}, {0.3f, 0, -2.0f}, MarkerAt(8)}, 0.15f);
+    for (float t = 0; t < 15 && CardText().empty(); t += 0.05f) game->Play(0.05f);
+    const Vec3 truckStand = game->Find("BankTruck/Marker")->Position();
+    EXPECT_EQ(CardText(), StepText(7));
+    EXPECT_LT(glm::distance(Flat(MarkerAt(8)), Flat(truckStand)), 0.05f)
+        << "the marker was where the truck stops";
+    EXPECT_EQ(Markers(), std::vector<int>{9});
+    EXPECT_EQ(SavedStep(), 8);
+    game->Play(3);
+    EXPECT_EQ(hands.actualItemsInHands, 0);
+    EXPECT_EQ(Markers(), std::vector<int>{9}) << "the later discs leave the way to the second desk";
+    EXPECT_FALSE(Footprints().empty());
 }
 
 TEST_F(TutorialLater, BuyingTheSecondDeskAtStepEightClearsTheWayToIt) {
