@@ -33,7 +33,12 @@ void FlyToCanvas::SetDefaultAppearance(const std::string& defaultAppearance) {
 }
 
 void FlyToCanvas::StartFly() {
-    if (GameInDevelopment() && Owner().IsActive()) Run(Fly());
+    if (GameInDevelopment() && Owner().IsActive()) {
+        Run(Fly());
+    } else {
+        // Under a hidden bar, or with no game to work on, it would wait unseen for ever.
+        Owner().Destroy();
+    }
 }
 
 Routine FlyToCanvas::Fly() {

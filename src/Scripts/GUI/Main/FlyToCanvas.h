@@ -25,7 +25,7 @@ public:
 
     // Shows the icon of the desk's product only; an unknown product shows none.
     void SetDefaultAppearance(const std::string& defaultAppearance);
-    // Flies while a game is in development and the bubble is shown.
+    // Flies while a game is in development and the bubble is shown; otherwise it is dropped.
     void StartFly();
 
 private:

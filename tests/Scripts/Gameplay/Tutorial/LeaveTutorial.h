@@ -21,9 +21,11 @@ inline void CloseFirstTutorialCard(Harness& game, float seconds = 2) {
     game.Play(1.2f);
 }
 
-// Closes the first card and brings the tutorial to its last step, at which no event shows a card.
+// Closes the first card and brings the tutorial to its last step, at which no event shows a card, with the
+// first card's marker taken away.
 inline void LeaveTutorial(Harness& game) {
     CloseFirstTutorialCard(game);
     G::O->Metrics->SetVariable("tutorial_step", 11);
     Tutorial::tutorialStep = 11;
+    Tutorial::ClearMarkers();
 }
