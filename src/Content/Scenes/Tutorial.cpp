@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Content/Models/TutorialMarker.h"
+#include "Content/Scenes/Gadgets.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/Kit.h"
 #include "Engine/Animation/Animator.h"
@@ -148,6 +149,7 @@ void BuildTutorial(Object& office) {
     trail.footprintPrefab = LoadTemplate("Tutorial/Footprint");
 
     root.AddChild("FrameRate").Add<LockRemover>();
+    BuildGadgets(office);
 }
 
 void RegisterTutorialTemplates() {

@@ -177,8 +177,8 @@ TEST_F(Effects, ACharacterGrowsIntoViewInTwoSecondsAndThenLeavesItsScaleAlone) {
 }
 
 TEST_F(Effects, PropsSwingKickAndFaceTheCameraAndTheFrameRateIsFreed) {
-    Object& lens = At("SecurityCamera", {0, 2, 2});
-    lens.Add<camera_rotation>();
+    Object& lens = *game->Find("SecurityCamera/Pivot/Head");
+    Object& blades = *game->Find("Fan/Blades");
     Object& rod = At("Rod", {1, 1, 2});
     rod.Add<FootballKnobRotation>();
     Object& label = At("Label", {2, 1, 2});
@@ -192,12 +192,16 @@ TEST_F(Effects, PropsSwingKickAndFaceTheCameraAndTheFrameRateIsFreed) {
         if (widest > 99 && heading < 1) back = true;
         kick = std::max(kick, AngleBetween(noRotation, rod.LocalRotation()));
     }
-    EXPECT_NEAR(widest, 100, 1) << "out to 100 degrees";
+    EXPECT_NEAR(widest, 100, 1) << "the room's camera looks out to 100 degrees";
     EXPECT_TRUE(back) << "and back to where it started";
     EXPECT_NEAR(kick, 90, 13) << "a kick of about 90 degrees";
     EXPECT_TRUE(PlayUntil([&] { return AngleBetween(noRotation, rod.LocalRotation()) < 1; }, 0.3f))
         << "and back";
     EXPECT_LT(glm::distance(label.Forward(), Camera::Main()->Owner().Forward()), 0.01f);
+    const Vec3 fanAngles = blades.LocalEuler();
+    game->Play(0.1f);
+    EXPECT_NE(blades.LocalEuler().z, fanAngles.z) << "the fan turns";
+    EXPECT_NEAR(blades.LocalEuler().x, fanAngles.x, 0.01f) << "about its own axis only";
 
     const Devices& devices = World::Current().devices;
     EXPECT_FALSE(devices.vSync);
