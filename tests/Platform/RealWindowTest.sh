@@ -48,10 +48,17 @@ dump() {
 }
 
 xdotool windowfocus --sync "$window"
-sleep 1
-dump "$scratch/before"
-colours=$(sort -u "$scratch/before" | wc -l)
+# The office comes after the loading screen; a busy machine may take a while to get there.
+colours=0
+for _ in $(seq 60); do
+    sleep 0.5
+    dump "$scratch/before"
+    colours=$(sort -u "$scratch/before" | wc -l)
+    [ "$colours" -lt 500 ] || break
+done
 [ "$colours" -ge 500 ] || fail "the window shows only $colours colours, not a drawn office"
+sleep 2  # past the loading screen's fade
+dump "$scratch/before"
 
 # Holding a key walks the player, and the camera follows, so the whole picture moves.
 xdotool keydown Up sleep 2 keyup Up

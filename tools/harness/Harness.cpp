@@ -1,5 +1,6 @@
 #include "harness/Harness.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -134,7 +135,7 @@ Vec2 Harness::SteeringFor(Vec3 offset) const {
 void Harness::WalkAlong(const std::vector<Vec3>& points, float reach, float timeLimit) {
     const Ref<Object> player = FindByTag("Player");
     if (!player) throw HarnessError("There is no active object tagged Player to walk");
-    const Vec2 stick = Reachable("Joystick").Rectangle()->WorldRect().Center();
+    const Vec2 stick = JoystickPress();
     Point(PointerInput::Phase::Down, stick);
     Frame();
     for (const Vec3 target : points) {
@@ -153,6 +154,29 @@ void Harness::WalkAlong(const std::vector<Vec3>& points, float reach, float time
     }
     Point(PointerInput::Phase::Up, stick);
     Frame();
+}
+
+Vec2 Harness::JoystickPress() const {
+    const Object* stick = Find("Joystick");
+    if (!stick || !stick->IsActive() || !stick->Rectangle())
+        throw HarnessError("There is no joystick to hold");
+    const Rect area = stick->Rectangle()->WorldRect().Intersection(Screen::Current().Area());
+    // A thumb goes where the stick is free: its middle, or else the free point nearest the middle, since
+    // the main screen's blocks stand over parts of it.
+    std::vector<Vec2> candidates;
+    for (int row = 0; row <= 8; ++row) {
+        for (int column = 0; column <= 8; ++column) {
+            candidates.push_back(
+                area.At({0.1f + 0.1f * static_cast<float>(column), 0.1f + 0.1f * static_cast<float>(row)}));
+        }
+    }
+    const Vec2 middle = area.Center();
+    std::ranges::stable_sort(candidates, {}, [&](Vec2 point) { return glm::distance(point, middle); });
+    for (const Vec2 point : candidates) {
+        const Object* hit = hitAt ? hitAt(point) : stick;
+        if (hit && hit->IsWithin(*stick)) return point;
+    }
+    throw HarnessError("The joystick is covered wherever a thumb could hold it");
 }
 
 void Harness::WalkTo(const std::string& name, float reach) {

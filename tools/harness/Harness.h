@@ -91,6 +91,8 @@ private:
     // The interface element that `Tap` would press, checked as a player would see it.
     Object& Reachable(const std::string& path) const;
     void CheckOnScreen(Vec2 point, const std::string& what) const;
+    // Where a thumb can hold the joystick without pressing anything above it.
+    Vec2 JoystickPress() const;
     // Which way to push the joystick to walk along `offset` on the floor.
     Vec2 SteeringFor(Vec3 offset) const;
     void Point(PointerInput::Phase phase, Vec2 point);

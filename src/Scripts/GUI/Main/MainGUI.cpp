@@ -22,6 +22,7 @@
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
 #include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/GUI/Publishing/GameNameLabel.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 
@@ -68,8 +69,7 @@ void MainGUI::updateBar() {
 }
 
 void MainGUI::ShowGame(const MetricsTypes::games& game) {
-    // Shown as typed: its frame keeps it inside the block.
-    SetText(gameNameText, game.game_name);
+    if (gameNameText) ShowGameName(*gameNameText, game.game_name);
     if (gameIcon) {
         gameIcon->sprite =
             "GameIcons/" + G::O->Dictionary->GetRowData<DictTypes::Game_pictures>(game.game_icon)->pic;

@@ -141,10 +141,13 @@ TEST_F(Wizard, ATappedThroughGameIsStoredInDevelopmentWithEveryChoiceAndItsNameA
     EXPECT_EQ(G::O->PlayerData->currentGame, made);
     EXPECT_TRUE(Wizards().empty());
     EXPECT_FALSE(G::O->Kronos->gamePaused);
-    // The main screen shows the name letter for letter.
+    // The main screen shows the name letter for letter, cut short with an ellipsis where it does not fit.
     game.Play(0.5f);
     const Text& shown = game.Find("ActiveGameBlock/Body/GameNameFrame/GameName")->Require<Text>();
-    EXPECT_EQ(shown.text, name);
+    const std::string ellipsis = "…";
+    const bool cut = shown.text.ends_with(ellipsis);
+    const std::string start = cut ? shown.text.substr(0, shown.text.size() - ellipsis.size()) : shown.text;
+    EXPECT_TRUE(cut ? name.starts_with(start) && start.size() >= 10 : shown.text == name) << shown.text;
     EXPECT_FALSE(shown.richText);
     EXPECT_FALSE(game.Visible("StartGameButton"));
 }
