@@ -5,6 +5,7 @@
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/HorizontalLayout.h"
 #include "Engine/Ui/Image.h"
+#include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/GUI/Equipment/TechUpgradeController.h"
 #include "Scripts/GUI/Equipment/TechUpgradeItem.h"
@@ -103,6 +104,7 @@ void BuildEquipmentRow(Object& root) {
     // The tutorial's last arrow, pointing at the printer's first speed upgrade.
     Object& arrow = kit::Element(root, "HelpArrow", kit::At(Vec2(0.5f), Vec2(10)));
     arrow.SetLocalEuler({0, 0, -45});
+    arrow.Add<LayoutElement>(LayoutElement::Options{.ignoreLayout = true});
     kit::Icon(arrow, "Sprite", kit::At({0.5f, 0}, Vec2(130)), "Icons/Arrow");
     arrow.Add<Animator>(HelpArrowAnimations());
     arrow.SetActive(false);

@@ -55,6 +55,7 @@ void TechUpgradeController::UpdateList() {
         const std::string name = texts.GetText<L10nTypes::Technics>(levels->id);
         Object& card = Instantiate(techCardPrefab, techContainer.Get());
         card.SetLocalScale(1);
+        card.SetName("Machine" + std::to_string(levels->id));
         if (Object* title = card.FindChild("Card/Name"))
             if (auto* label = title->Get<Text>()) label->text = name;
         if (Object* icon = card.FindChild("Card/Tile/Icon"))
@@ -64,6 +65,7 @@ void TechUpgradeController::UpdateList() {
         for (const bool isCapacity : {false, true}) {
             Object& row = Instantiate(techItemPrefab, rows ? rows : &card);
             row.SetLocalScale(1);
+            row.SetName(isCapacity ? "Capacity" : "Speed");
             auto& item = row.Require<TechUpgradeItem>();
             item.techID = levels->id;
             item.upgradeController = this;

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/Text.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
@@ -56,19 +57,19 @@ void TechUpgradeItem::OnStart() {
     bool known = false;
     const auto levels = G::O->Metrics->GetRowData<MetricsTypes::technics>(printerID, known);
     if (!known || levels->manufacturing_time_upgrade != 1 || !moneyButton) return;
-    // At the upper right corner of the coin button, where the arrow's tip points.
     helpArrow->SetActive(true);
-    helpArrow->SetPosition(moneyButton->Position());
-    const RectTransform* rect = moneyButton->Rectangle();
-    const Vec2 half = rect ? rect->SizeDelta() / 2.0f : Vec2(0);
-    helpArrow->SetLocalPosition(helpArrow->LocalPosition() + Vec3(half, 0));
+    // Placed once the list has laid the rows out.
     Invoke(&TechUpgradeItem::MoveArrowOut, 0.1f);
 }
 
 void TechUpgradeItem::MoveArrowOut() {
-    if (!helpArrow || !upgradeController) return;
-    // Over the whole list, so that no later card is drawn across it.
-    helpArrow->SetParent(&upgradeController->Owner(), true);
+    if (!helpArrow || !moneyButton || !upgradeController || !upgradeController->techContainer) return;
+    // Over every card, and scrolling with them; the list does not place it.
+    helpArrow->SetParent(upgradeController->techContainer.Get(), false);
+    helpArrow->SetSiblingIndex(upgradeController->techContainer->ChildCount() - 1);
+    // At the upper right corner of the coin button, where the arrow's tip points.
+    const Rect button = moneyButton->Rectangle()->WorldRect();
+    helpArrow->SetPosition(Vec3(button.max, moneyButton->Position().z));
 }
 
 void TechUpgradeItem::OnDestroy() {
