@@ -71,9 +71,9 @@ void BuildEquipmentRow(Object& root) {
     item.speedIcon = &kit::Icon(value, "Speed", kit::At({0, 0.5f}, Vec2(64)), "Icons/Speed").Owner();
     item.capacityIcon = &kit::Icon(value, "Capacity", kit::At({0, 0.5f}, Vec2(64)), "Icons/Capacity").Owner();
     item.paramName = &kit::Label(
-        value, "Param", kit::Inset(74, 150, 0, 0),
+        value, "Param", kit::Inset(74, 120, 0, 0),
         {.size = theme::smallSize, .color = theme::quietText, .alignment = Alignment::Left, .wrap = false});
-    item.paramValue = &kit::Label(value, "Amount", kit::Inset(rowSize.x - 190, 0, 0, 0),
+    item.paramValue = &kit::Label(value, "Amount", kit::Inset(rowSize.x - 32 - 112, 0, 0, 0),
                                   {.size = theme::headingSize,
                                    .weight = FontWeight::Black,
                                    .alignment = Alignment::Right,

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr float rowWidth = 820;
-constexpr float starSize = 132;
+constexpr float starSize = 110;
 
 // A line of the settings: an icon and its words on the left, `name` holding the control on the right.
 Object& SettingRow(Object& column, const std::string& name, const std::string& icon, const std::string& key) {
@@ -113,7 +113,7 @@ void BuildSettingsWindow(Object& root) {
 }
 
 void BuildRateWindow(Object& root) {
-    kit::WindowParts window = kit::Window(root, {940, 1000}, "rate_title");
+    kit::WindowParts window = kit::Window(root, {940, 880}, "rate_title");
     auto& rate = root.Add<RateWindowController>();
     kit::OnPress(window.close, [&rate] { rate.HideWithDimmer(); });
     Object& body = window.body;
@@ -130,8 +130,8 @@ void BuildRateWindow(Object& root) {
     rate.starContainerAnimator = &stars.Add<Animator>(RateAnimations());
 
     const float arrowsAt = -250 - starSize / 2;
-    const Placement prev = kit::Centred({0, 1}, Vec2(theme::smallButton), {80, arrowsAt});
-    const Placement next = kit::Centred({1, 1}, Vec2(theme::smallButton), {-80, arrowsAt});
+    const Placement prev = kit::Centred({0, 1}, Vec2(theme::smallButton), {70, arrowsAt});
+    const Placement next = kit::Centred({1, 1}, Vec2(theme::smallButton), {-70, arrowsAt});
     kit::ButtonParts back =
         kit::MakeButton(body, "PrevButton", prev, {.style = kit::Style::Plain, .icon = "Icons/Back"});
     kit::OnPress(back, [&rate] { rate.onPressPrevButton(); });
