@@ -117,6 +117,13 @@ TEST_F(StudioWindows, EveryVideoPaysOnceAndOnlyTheRequestThatStartedIt) {
     game.devices.adverts.available = false;
     OpenStore();
     for (int i = 0; i < 3; ++i) PressAgain(store + "Claim/AdsButton");
+    game.devices.adverts.available = true;
+    PressAgain(store + "Claim/AdsButton");
+    game.devices.adverts.FinishVideo();
+    game.Play(0.2f);
+    EXPECT_EQ(G::O->PlayerData->money, G::O->Variables->freeCoinsCount);
+    SetMoney(0);
+    game.devices.adverts.available = false;
     Press("StoreWindow/Panel/CloseButton");
     game.Play(1.2f);
     OpenEquipment();
