@@ -77,7 +77,7 @@ Ref<Object> ArrowTwin(Object& parent, const std::string& name, const Placement& 
 }  // namespace
 
 void BuildSettingsWindow(Object& root) {
-    kit::WindowParts window = kit::Window(root, {940, 1500}, "settings_title");
+    kit::WindowParts window = kit::Window(root, {940, 1400}, "settings_title");
     auto& settings = root.Add<SettingsController>();
     kit::OnPress(window.close, [&settings] { settings.HideWithDimmer(); });
 
