@@ -11,12 +11,15 @@ class PopupGUI : public MegaBehavior {
 public:
     Ref<Object> container;      // the windows are made under this
     Ref<Object> overlayObject;  // the dimmer, one for all windows
-    Template upgradePrefab;     // the equipment window
     Template newGamePrefab;
     Template tutorialPrefab;
     Template publicationPrefab;
     Template metacriticsPrefab;
     Template monthlyPrefab;
+    Template upgradePrefab;
+    Template storePrefab;
+    Template settingsPrefab;
+    Template ratePrefab;
 
     Object& getContainer() const { return *container; }
 
@@ -24,14 +27,19 @@ public:
     void newGamePopup();
     // The tutorial card of the saved step when `step` is 0, else the card of that step.
     void TutorialStepPopup(int step);
-    // The equipment window; it takes away the tutorial's arrow that points at its button.
-    void UpgradePopup();
     // The publishing window of a game whose targets are met, over the dimmer; the calendar runs on.
     void publicationPopup(int gameID);
     // A past game's two reviews.
     void MetacriticsPopup(int gameID);
     // The month's takings, paid as the window opens.
     void MonthlyPopup();
+    // The equipment window, filled before it shows; it takes the tutorial's arrow off its button.
+    void UpgradePopup();
+    // The free coins, over the dimmer.
+    void StorePopup();
+    void settingsPopup();
+    // The stars, which the wizard asks for after the studio's tenth game and every hundredth.
+    void RateGamePopup();
 
 private:
     void OnStart() override;

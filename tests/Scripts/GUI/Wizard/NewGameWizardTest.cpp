@@ -152,6 +152,23 @@ TEST_F(Wizard, ATappedThroughGameIsStoredInDevelopmentWithEveryChoiceAndItsNameA
     EXPECT_FALSE(game.Visible("StartGameButton"));
 }
 
+TEST_F(Wizard, TheStudiosTenthGameAsksForStars) {
+    Open({1, 2}, 1000);
+    for (int i = 0; i < 9; ++i) {
+        auto published = std::make_shared<MetricsTypes::games>();
+        published->status = 3;
+        published->game_name = "Old Hit";
+        G::O->Metrics->AddRowData(published);
+    }
+    Choose("Computer");
+    Choose("Model1");
+    Confirm("Genre1");
+    Confirm("Theme1");
+    Choose("NextButton");
+    Create("Star Struck");
+    EXPECT_TRUE(game.Visible("RateWindow"));
+}
+
 TEST_F(Wizard, TheNewGameCallsTheRestingCoderBackToTheDesk) {
     using State = PurchasePoint::TableState;
     SceneManager::Current().Load("Boot");

@@ -375,11 +375,12 @@ TEST_F(TutorialLater, TheArrowOfTheEquipmentStepGoesWhenTheEquipmentWindowOpens)
     EXPECT_TRUE(arrowNear("EquipmentButton"));
     EXPECT_EQ(SavedStep(), 11);
 
+    // The main screen's arrow goes; inside the window the printer's speed row points on with its own.
     game->Tap("EquipmentButton");
     game->Play(0.5f);
-    EXPECT_FALSE(game->Visible("HelpArrow"));
+    EXPECT_FALSE(game->Visible("MainScreen/HelpArrow"));
     game->Play(5);
-    EXPECT_FALSE(game->Visible("HelpArrow")) << "for good";
+    EXPECT_FALSE(game->Visible("MainScreen/HelpArrow")) << "for good";
 }
 
 TEST_F(TutorialLater, TheFirstWishForTomatoJuiceLeadsToTheTomatoesThenToTheBlender) {
