@@ -9,6 +9,7 @@
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
 #include "Content/Scenes/Staff.h"
+#include "Content/Scenes/Tutorial.h"
 
 void RegisterGame() {
     RegisterGlobals();
@@ -19,5 +20,6 @@ void RegisterGame() {
     RegisterDeskTemplates();
     RegisterStaff();
     RegisterHelper();
+    RegisterTutorialTemplates();
     RegisterDiscTemplates();
 }

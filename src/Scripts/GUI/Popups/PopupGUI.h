@@ -18,6 +18,10 @@ public:
     Template monthlyPrefab;
     Template deliveryPrefab;
     Template staffUpgradePrefab;
+    Template upgradePrefab;
+    Template storePrefab;
+    Template settingsPrefab;
+    Template ratePrefab;
 
     Object& getContainer() const { return *container; }
 
@@ -36,6 +40,13 @@ public:
     void deliveryPopup(int foodID);
     // The staff window.
     void StaffUpgradePopup();
+    // The equipment window, filled before it shows; it takes the tutorial's arrow off its button.
+    void UpgradePopup();
+    // The free coins, over the dimmer.
+    void StorePopup();
+    void settingsPopup();
+    // The stars, which the wizard asks for after the studio's tenth game and every hundredth.
+    void RateGamePopup();
 
 private:
     void OnStart() override;

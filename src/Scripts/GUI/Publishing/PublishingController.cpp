@@ -24,6 +24,7 @@
 #include "Scripts/GUI/Reviews/IdList.h"
 #include "Scripts/GUI/Reviews/ReviewWindowControllerInner.h"
 #include "Scripts/Gameplay/Printer/PrinterController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -217,4 +218,5 @@ void PublishingController::Publish() {
     if (popupGUI && popupGUI->overlayObject) popupGUI->overlayObject->SetActive(false);
     Hide();
     if (gameData->id % 2 == 0 && G::O->AdsAgent) G::O->AdsAgent->ShowInterstitial();
+    if (Tutorial::tutorialStep == 6) Tutorial::ShowTutorialStep(false);
 }
