@@ -1,6 +1,7 @@
 #include "Content/Game.h"
 
 #include "Content/Animations/UiAnimations.h"
+#include "Content/Scenes/Amenities.h"
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
@@ -18,4 +19,5 @@ void RegisterGame() {
     RegisterDeskTemplates();
     RegisterStaff();
     RegisterDiscTemplates();
+    RegisterAmenityTemplates();
 }

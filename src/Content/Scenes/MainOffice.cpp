@@ -2,6 +2,7 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/Amenities.h"
 #include "Content/Scenes/BusRoute.h"
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
@@ -99,6 +100,7 @@ void BuildMainOffice() {
     AddPlayerHands(player);
     BuildSupply(office);
     BuildDiscSales(office);
+    BuildAmenities(office);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ bool TrashCanController::TakeTop(ItemCarrier& carrier, bool withSound) {
     carrier.RemoveItemFromPlayer(*item);
     item->flyToPlayer = false;
     item->removeAfterFlying = true;
-    item->FlyObject(Owner(), 0);
+    item->FlyObject(mouth ? *mouth : Owner(), 0);
     if (withSound && G::O && G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("RecyclebBin");
     return true;
 }

@@ -14,6 +14,7 @@ public:
     float moveDelay = 0.5f;  // seconds between two items, for the player and the helper alike
     float currentMoveDelay = 0;
     Ref<ItemCarrier> helper;
+    Ref<Object> mouth;  // where thrown items fly to; the can itself when unset
 
     void SetHelperArrived(ItemCarrier& helperController);
 
