@@ -307,8 +307,7 @@ void BuildKitchen(Object& office) {
 
 void BuildTrashCan(Object& office) {
     Object& root = office.Child("MainRoom").AddChild("TrashCan", {-6.3f, 0, 1.0f});
-    root.SetLocalEuler({0, 45, 0});
-    AddSolid(AddProp(root, "Model", models::TrashCan(), Vec3(0)), Vec3(0), {0.6f, 0.7f, 0.6f});
+    AddSolid(AddProp(root, "Model", models::TrashCan(), Vec3(0), 45), Vec3(0), {0.6f, 0.7f, 0.6f});
     AddTrigger(root, {0, 0.6f, 0}, {1.6f, 1.2f, 1.6f});
     auto& can = root.Add<TrashCanController>();
     can.mouth = root.AddChild("Mouth", {0, 0.5f, 0});

@@ -32,6 +32,11 @@ void AquariumController::OnTriggerExit(Collider& other) {
     if (other.Owner().HasTag("Player")) playerInside = false;
 }
 
+void AquariumController::OnStart() {
+    // The player's hands may be set up after this fixture was created.
+    if (!player) player = FindFirst<PlayerController>();
+}
+
 void AquariumController::OnFrame() {
     if (!isDirty) {
         dirtTimer += Time::Delta();

@@ -9,7 +9,7 @@
 #include "Globals/SimpleAudioManager.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 
-void BoxingBagController::OnCreate() { player = FindFirst<PlayerController>(); }
+void BoxingBagController::OnStart() { player = FindFirst<PlayerController>(); }
 
 void BoxingBagController::OnCollisionEnter(Collider& /*other*/) {
     if (animator) animator->CrossFade("Hit", 0.05f);

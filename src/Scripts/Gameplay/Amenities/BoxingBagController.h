@@ -12,6 +12,6 @@ public:
     Ref<::Animator> animator;  // state "Hit"; optional
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnCollisionEnter(Collider& other) override;
 };

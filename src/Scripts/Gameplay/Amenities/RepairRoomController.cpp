@@ -23,6 +23,8 @@ void RepairRoomController::OnCreate() {
 }
 
 void RepairRoomController::OnStart() {
+    // The player's hands may be set up after this fixture was created.
+    if (!player) player = FindFirst<PlayerController>();
     for (PurchasePoint* desk : FindAll<PurchasePoint>()) desk->isRepairRoomAvailable = true;
 }
 

@@ -33,6 +33,11 @@ void TableFootballController::SetEnabledDisabled(bool enable) {
     isActive = enable;
 }
 
+void TableFootballController::OnStart() {
+    // The player's hands may be set up after this fixture was created.
+    if (!player) player = FindFirst<PlayerController>();
+}
+
 void TableFootballController::OnFrame() {
     if (!isActive) return;
     circleTimerVal += Time::Delta();

@@ -39,7 +39,11 @@ void ToiletController::OnCreate() {
     metrics->SetVariable("toilet_inited", 1);
 }
 
-void ToiletController::OnStart() { InitBlock(); }
+void ToiletController::OnStart() {
+    // The player's hands may be set up after this fixture was created.
+    if (!player) player = FindFirst<PlayerController>();
+    InitBlock();
+}
 
 void ToiletController::InitBlock() {
     for (DispenserController* stand : FindAll<DispenserController>()) {

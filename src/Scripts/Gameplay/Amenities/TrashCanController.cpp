@@ -7,7 +7,8 @@
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 
-void TrashCanController::OnCreate() { player = FindFirst<PlayerController>(); }
+// The player's hands are set up after the office's fixtures.
+void TrashCanController::OnStart() { player = FindFirst<PlayerController>(); }
 
 void TrashCanController::SetHelperArrived(ItemCarrier& helperController) {
     helper = helperController;

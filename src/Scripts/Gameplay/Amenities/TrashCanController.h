@@ -19,7 +19,7 @@ public:
     void SetHelperArrived(ItemCarrier& helperController);
 
 private:
-    void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
