@@ -84,7 +84,7 @@ BoxCollider& AddTrigger(Object& object, Vec3 center, Vec3 size) {
 
 void BuildToilet(Object& office) {
     Object& room = Built(office, 1);
-    Object& root = room.AddChild("Toilet", {-11.0f, 0, 9.0f});
+    Object& root = room.AddChild("Cabins", {-11.0f, 0, 9.0f});
     auto& toilet = root.Add<ToiletController>();
     toilet.boxCollider = AddTrigger(root, {0, 0.6f, 0}, {1.2f, 1.2f, 3.4f});
     AddPad(root, Vec3(0), {0.9f, 3.2f}, p::info);

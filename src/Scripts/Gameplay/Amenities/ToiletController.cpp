@@ -51,7 +51,7 @@ void ToiletController::InitBlock() {
     }
     for (PurchasePoint* desk : FindAll<PurchasePoint>()) desk->isToiletAvailable = true;
     if (G::O && G::O->Settings) capacity = G::O->Settings->toiletMaxPaperQnt;
-    const size_t cabins = tooltipControllers.size();
+    const size_t cabins = itemsCount.size();
     cabinIsEmpty.assign(cabins, true);
     cabinWorker.assign(cabins, nullptr);
     cabinTimers.assign(cabins, 0);
