@@ -53,9 +53,20 @@ protected:
     }
     void WalkIntoToilet() { WalkWest(layout::toiletDoorZ, {-10.9f, 0, 9.0f}); }
     void WalkIntoRepairRoom() { WalkWest(layout::repairDoorZ, {-11.1f, 0, 3.0f}); }
-    void WalkToAquarium() {
-        game->WalkAlong(
-            {{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, {-2.55f, 0, 13.8f}, {-5.4f, 0, 14.4f}});
+    // Walks up to a place that holds the player while it works, and takes the last step in at once, so
+    // that the walk does not wait out the hold.
+    void StepInto(Vec3 before, Vec3 place) {
+        game->WalkAlong({before});
+        Player().SetPosition(place);
+        game->Step(1.0f / 60);
+    }
+    void StepToBench() {
+        WalkWest(layout::repairDoorZ, {-9.6f, 0, 3.0f});
+        StepInto({-9.6f, 0, 3.0f}, {-11.1f, 0, 3.0f});
+    }
+    void StepToAquarium() {
+        game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, {-2.55f, 0, 13.8f}});
+        StepInto({-4.2f, 0, 14.4f}, {-5.4f, 0, 14.4f});
     }
     // A burning computer, put into the player's hands as a desk does.
     Object& BurningComputer() {
@@ -134,6 +145,53 @@ TEST_F(Amenities, AVisitUsesOneRollAndAnEmptyToiletWaitsForTheNext) {
     EXPECT_FALSE(stillCalled);
 }
 
+TEST_F(Amenities, ABurningComputerIsRepairedAtTheBenchWhileThePlayerWaits) {
+    BuyRooms({2, 3});
+    WalkIntoRepairRoom();
+    game->Play(1);
+    EXPECT_FALSE(FindFirst<RepairRoomController>()->isRepairing) << "nothing to repair";
+    game->WalkAlong({{-9.5f, 0, 4.9f}});
+    Object& pc = BurningComputer();
+    StepToBench();
+    game->Play(0.2f);
+    ASSERT_TRUE(Held());
+    EXPECT_FALSE(pc.Child("Flame").IsActive());
+    EXPECT_TRUE(pc.IsWithin(*game->Find("RepairRoom/Bench")));
+    EXPECT_NE(game->devices.sounds.Playing("Repair"), nullptr);
+    game->Play(Hands().pcRepairTime - 0.5f);
+    EXPECT_TRUE(Held());
+    game->Play(1);
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(Hands().isPCBroken);
+    EXPECT_TRUE(pc.IsWithin(Player())) << "back in the hands for its desk";
+    EXPECT_EQ(game->devices.sounds.Playing("Repair"), nullptr);
+    game->WalkAlong({{-9.5f, 0, 4.9f}});
+}
+
+// The fault this guards against: a player pushed out of the volume as the work starts stayed held for good.
+TEST_F(Amenities, WorkThatHasStartedEndsEvenIfThePlayerSlipsOut) {
+    BuyRooms({2, 3});
+    BurningComputer();
+    StepToBench();
+    game->Play(0.1f);
+    ASSERT_TRUE(Held());
+    Player().SetPosition({-9.0f, 0, 4.9f});
+    game->Play(Hands().pcRepairTime + 0.5f);
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(Hands().isPCBroken);
+
+    auto& aquarium = *FindFirst<AquariumController>();
+    aquarium.dirtTimer = aquarium.dirtTimerInterval;
+    game->WalkAlong({{-9.5f, 0, 4.9f}, {-5.5f, 0, 4.9f}});
+    StepToAquarium();
+    game->Play(0.1f);
+    ASSERT_TRUE(Held());
+    Player().SetPosition({-2.55f, 0, 13.8f});
+    game->Play(aquarium.timeToRepair + 0.5f);
+    EXPECT_FALSE(Held());
+    EXPECT_FALSE(aquarium.isDirty);
+}
+
 TEST_F(Amenities, TheAquariumGetsDirtyAndIsCleanedOnlyWithEmptyHands) {
     BuyRooms({3});
     auto& aquarium = *FindFirst<AquariumController>();
@@ -143,7 +201,7 @@ TEST_F(Amenities, TheAquariumGetsDirtyAndIsCleanedOnlyWithEmptyHands) {
     game->Play(1);
     EXPECT_TRUE(game->Visible("Aquarium/Tank/Dirty"));
     GiveRolls(1);
-    WalkToAquarium();
+    StepToAquarium();
     game->Play(1);
     EXPECT_FALSE(aquarium.isRepairing) << "something in the hands";
     ItemController* roll = Hands().GetLastItem();
