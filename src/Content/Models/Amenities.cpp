@@ -30,7 +30,7 @@ constexpr Color gold = Rgb(0xFFC83D);
 MeshRef ToiletCabin() {
     static const MeshRef mesh = [] {
         MeshBuilder cabin;
-        const float w = cabinWidth, d = cabinDepth, h = 2.0f, t = 0.06f;
+        const float w = cabinWidth, d = cabinDepth, h = 1.6f, t = 0.06f;
         // Back and sides, on short feet, open at the front.
         cabin.Box({0, h / 2 + 0.08f, -d / 2 + t / 2}, {w, h, t}, cabinWall, 0.02f);
         for (const float x : {-w / 2 + t / 2, w / 2 - t / 2}) {
@@ -47,10 +47,10 @@ MeshRef ToiletCabin() {
         // A door on its hinge at the left, standing half open toward the front.
         MeshBuilder door;
         door.Box({w / 2 - 0.05f, h / 2 + 0.08f, 0}, {w - 0.1f, h - 0.1f, 0.05f}, cabinDoor, 0.02f)
-            .Box({w - 0.25f, 1.05f, 0.05f}, {0.05f, 0.18f, 0.05f}, steel, 0.01f)
-            .Box({w / 2 - 0.05f, 1.65f, 0.03f}, {0.36f, 0.36f, 0.01f}, porcelain, 0.01f)
-            .Disc({w / 2 - 0.05f, 1.71f, 0.04f}, 0.06f, cabinDoor.Darker(0.3f), 12, {90, 0, 0})
-            .Box({w / 2 - 0.05f, 1.58f, 0.04f}, {0.1f, 0.12f, 0.01f}, cabinDoor.Darker(0.3f), 0.01f);
+            .Box({w - 0.25f, 0.9f, 0.05f}, {0.05f, 0.18f, 0.05f}, steel, 0.01f)
+            .Box({w / 2 - 0.05f, 1.3f, 0.03f}, {0.36f, 0.36f, 0.01f}, porcelain, 0.01f)
+            .Disc({w / 2 - 0.05f, 1.36f, 0.04f}, 0.06f, cabinDoor.Darker(0.3f), 12, {90, 0, 0})
+            .Box({w / 2 - 0.05f, 1.23f, 0.04f}, {0.1f, 0.12f, 0.01f}, cabinDoor.Darker(0.3f), 0.01f);
         const Mat4 hinge = glm::translate(Mat4(1), Vec3(-w / 2 + 0.04f, 0, d / 2)) *
                            glm::rotate(Mat4(1), glm::radians(-55.0f), Vec3(0, 1, 0));
         cabin.Merge(door.Peek(), hinge);

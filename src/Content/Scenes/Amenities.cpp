@@ -84,21 +84,22 @@ BoxCollider& AddTrigger(Object& object, Vec3 center, Vec3 size) {
 
 void BuildToilet(Object& office) {
     Object& room = Built(office, 1);
-    Object& root = room.AddChild("Cabins", {-11.0f, 0, 9.0f});
+    // The cabins stand by the back wall, their doors toward the camera, with the place to stand before them.
+    Object& root = room.AddChild("Cabins", {-10.7f, 0, 9.9f});
     auto& toilet = root.Add<ToiletController>();
-    toilet.boxCollider = AddTrigger(root, {0, 0.6f, 0}, {1.2f, 1.2f, 3.4f});
-    AddPad(root, Vec3(0), {0.9f, 3.2f}, p::info);
-    const float cabinZ[2] = {0.95f, -0.95f};
+    toilet.boxCollider = AddTrigger(root, {0, 0.6f, 0}, {3.2f, 1.2f, 1.2f});
+    AddPad(root, Vec3(0), {3.0f, 0.9f}, p::coins);
+    const float cabinX[2] = {-0.8f, 0.75f};
     for (int cabin = 0; cabin < 2; ++cabin) {
-        Object& place = root.AddChild("Cabin" + std::to_string(cabin + 1), {-1.5f, 0, cabinZ[cabin]});
-        place.SetLocalEuler({0, 90, 0});
+        Object& place = root.AddChild("Cabin" + std::to_string(cabin + 1), {cabinX[cabin], 0, 1.3f});
+        place.SetLocalEuler({0, 180, 0});
         AddSolid(AddProp(place, "Model", models::ToiletCabin(), Vec3(0)), {0, 0, -0.1f},
-                 {models::cabinWidth, 2.1f, models::cabinDepth - 0.2f});
-        toilet.tooltipControllers.push_back(AddLabel(place, {0, 2.55f, 0.3f}, {"ToiletRoll"}));
-        CircleTimerController& ring = AddRing(place, {0, 2.6f, 0.3f}, "Icons/Toilet", p::info);
+                 {models::cabinWidth, 1.7f, models::cabinDepth - 0.2f});
+        toilet.tooltipControllers.push_back(AddLabel(place, {0, 2.35f, 0.3f}, {"ToiletRoll"}));
+        CircleTimerController& ring = AddRing(place, {0, 2.4f, 0.3f}, "Icons/Toilet", p::info);
         toilet.circleTimers.push_back(ring);
     }
-    AddStand(room, {.name = "RollStand", .food = "ToiletRoll", .at = {-8.7f, 0, 11.35f}, .heading = 180});
+    AddStand(room, {.name = "RollStand", .food = "ToiletRoll", .at = {-7.95f, 0, 11.35f}, .heading = 180});
 }
 
 // --- The repair room: a bench by the west wall, where the computer lies under sparks. ---
@@ -147,12 +148,12 @@ Animations FishAnimations(float length, float phase) {
 }
 
 void BuildAquarium(Object& lounge) {
-    Object& root = lounge.AddChild("Aquarium", {-5.5f, 0, 14.4f});
+    // On the back wall, facing the camera, with the place to stand before it.
+    Object& root = lounge.AddChild("Aquarium", {-3.4f, 0, 17.45f});
     auto& aquarium = root.Add<AquariumController>();
-    AddTrigger(root, {0, 0.6f, 0}, {1.1f, 1.2f, 1.6f});
-    AddPad(root, Vec3(0), {0.9f, 1.4f}, p::info);
-    Object& tank = root.AddChild("Tank", {-0.95f, 0, 0});
-    tank.SetLocalEuler({0, 90, 0});
+    AddTrigger(root, {0, 0.6f, 0}, {1.6f, 1.2f, 1.1f});
+    AddPad(root, Vec3(0), {1.4f, 0.9f}, p::info);
+    Object& tank = root.AddChild("Tank", {0, 0, 1.05f});
     AddSolid(AddProp(tank, "Cabinet", models::AquariumCabinet(), Vec3(0)), Vec3(0),
              {models::aquariumLength, 1.6f, 0.7f});
     const Color bodies[] = {Rgb(0xFF8A2A), Rgb(0xFFD23D), Rgb(0x4AA8FF)};
@@ -172,7 +173,7 @@ void BuildAquarium(Object& lounge) {
     murk.tint = Rgb(0xFFFFFF, 0.8f);
     murk.castsShadows = false;
     aquarium.dirty = dirt;
-    aquarium.circleTimer = AddRing(root, {-0.9f, 2.4f, 0}, "Icons/Sponge", p::info);
+    aquarium.circleTimer = AddRing(root, {0, 2.4f, 1.0f}, "Icons/Sponge", p::info);
 }
 
 Animations RodAnimations(float phase) {
@@ -186,7 +187,7 @@ Animations RodAnimations(float phase) {
 }
 
 void BuildTableFootball(Object& lounge) {
-    Object& root = lounge.AddChild("TableFootball", {-3.4f, 0, 16.4f});
+    Object& root = lounge.AddChild("TableFootball", {-4.0f, 0, 15.2f});
     auto& table = root.Add<TableFootballController>();
     AddSolid(AddProp(root, "Table", models::FootballTable(), Vec3(0)), Vec3(0), {1.5f, 1.0f, 0.85f});
     const Color teams[] = {Rgb(0xE0453A), Rgb(0x3E6FB0), Rgb(0xE0453A), Rgb(0x3E6FB0)};
@@ -239,9 +240,10 @@ void BuildLounge(Object& office) {
     BuildAquarium(lounge);
     BuildTableFootball(lounge);
     BuildBoxingBag(lounge);
-    AddSolid(AddProp(lounge, "Sofa", models::Sofa(), {-3.4f, 0, 18.4f}, 180), Vec3(0), {1.8f, 0.9f, 0.8f});
-    AddSolid(AddProp(lounge, "Sofa", models::Sofa(), {-6.3f, 0, 16.0f}, 90), Vec3(0), {1.8f, 0.9f, 0.8f});
-    AddProp(lounge, "Rug", models::Rug(2.6f, 1.8f), {-3.4f, 0, 16.4f});
+    // Two sofas round the table football, by the side walls.
+    AddSolid(AddProp(lounge, "Sofa", models::Sofa(), {-6.3f, 0, 14.9f}, 90), Vec3(0), {1.8f, 0.9f, 0.8f});
+    AddSolid(AddProp(lounge, "Sofa", models::Sofa(), {-1.5f, 0, 13.7f}, -90), Vec3(0), {1.8f, 0.9f, 0.8f});
+    AddProp(lounge, "Rug", models::Rug(2.6f, 1.8f), {-4.0f, 0, 15.2f});
 }
 
 // --- The kitchen: the fryer with its potatoes, and the grill with its patties and buns. ---
@@ -298,7 +300,7 @@ void BuildKitchen(Object& office) {
     Object& kitchen = Built(office, 5);
     BuildFryer(kitchen);
     BuildGrill(kitchen);
-    AddStand(kitchen, {.name = "PotatoStand", .food = "Potato", .at = {1.2f, 0, 12.65f}, .heading = 0});
+    AddStand(kitchen, {.name = "PotatoStand", .food = "Potato", .at = {-0.05f, 0, 13.6f}, .heading = 90});
     AddStand(kitchen, {.name = "PattyStand", .food = "Patty", .at = {6.35f, 0, 15.8f}, .heading = -90});
     AddStand(kitchen, {.name = "BunStand", .food = "Bun", .at = {6.35f, 0, 14.0f}, .heading = -90});
 }

@@ -51,7 +51,7 @@ protected:
         if (Player().Position().x > layout::roomWest) game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, doorZ}});
         game->WalkAlong({{-9.5f, 0, doorZ}, to});
     }
-    void WalkIntoToilet() { WalkWest(layout::toiletDoorZ, {-10.9f, 0, 9.0f}); }
+    void WalkIntoToilet() { WalkWest(layout::toiletDoorZ, {-10.7f, 0, 9.9f}); }
     void WalkIntoRepairRoom() { WalkWest(layout::repairDoorZ, {-11.1f, 0, 3.0f}); }
     // Walks up to a place that holds the player while it works, and takes the last step in at once, so
     // that the walk does not wait out the hold.
@@ -66,7 +66,7 @@ protected:
     }
     void StepToAquarium() {
         game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, {-2.55f, 0, 13.8f}});
-        StepInto({-4.2f, 0, 14.4f}, {-5.4f, 0, 14.4f});
+        StepInto({-2.1f, 0, 16.6f}, {-3.4f, 0, 17.45f});
     }
     // A burning computer, put into the player's hands as a desk does.
     Object& BurningComputer() {
@@ -186,7 +186,7 @@ TEST_F(Amenities, WorkThatHasStartedEndsEvenIfThePlayerSlipsOut) {
     StepToAquarium();
     game->Play(0.1f);
     ASSERT_TRUE(Held());
-    Player().SetPosition({-2.55f, 0, 13.8f});
+    Player().SetPosition({-2.1f, 0, 15.0f});
     game->Play(aquarium.timeToRepair + 0.5f);
     EXPECT_FALSE(Held());
     EXPECT_FALSE(aquarium.isDirty);
@@ -287,10 +287,10 @@ TEST_F(Amenities, BuyingTheKitchenMakesFriesAndBurgersObtainable) {
     EXPECT_EQ(fryer.Require<TechnicsController>().slots, (std::array<int, 4>{7, 0, 0, 8}));
     EXPECT_EQ(game->Find("Grill")->Require<TechnicsController>().slots, (std::array<int, 4>{9, 10, 0, 11}));
     const std::vector<Vec3> kitchen = {
-        {-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, {-2.55f, 0, 15.5f}, {1.2f, 0, 15.5f}};
+        {-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, {-2.55f, 0, 15.5f}, {1.6f, 0, 15.5f}};
     WalkOnto("PotatoStand", kitchen);
     for (float waited = 0; waited < 4 && Hands().actualItemsInHands < 1; waited += 0.1f) game->Play(0.1f);
-    WalkOnto("Fryer/Potato", {{1.2f, 0, 15.5f}});
+    WalkOnto("Fryer/Potato", {{1.6f, 0, 15.5f}});
     EXPECT_TRUE(PlayUntil([&] { return Slot("Fryer/Fries").itemsCount > 0; }, 20)) << "fries are made";
 }
 
