@@ -296,13 +296,14 @@ void BuildGrill(Object& kitchen) {
     technics.zones[3] = AddZone(machine, "Burger", {0, 0.42f, 0.58f}, {0, 0, 1.3f}, p::go, foods);
 }
 
+// The stands stand out in the room, where the wall toward the camera does not hide them.
 void BuildKitchen(Object& office) {
     Object& kitchen = Built(office, 5);
     BuildFryer(kitchen);
     BuildGrill(kitchen);
-    AddStand(kitchen, {.name = "PotatoStand", .food = "Potato", .at = {-0.05f, 0, 13.6f}, .heading = 90});
-    AddStand(kitchen, {.name = "PattyStand", .food = "Patty", .at = {6.35f, 0, 15.8f}, .heading = -90});
-    AddStand(kitchen, {.name = "BunStand", .food = "Bun", .at = {6.35f, 0, 14.0f}, .heading = -90});
+    AddStand(kitchen, {.name = "PotatoStand", .food = "Potato", .at = {1.4f, 0, 14.6f}, .heading = 0});
+    AddStand(kitchen, {.name = "PattyStand", .food = "Patty", .at = {6.35f, 0, 16.4f}, .heading = -90});
+    AddStand(kitchen, {.name = "BunStand", .food = "Bun", .at = {6.35f, 0, 15.1f}, .heading = -90});
 }
 
 // --- The main room: the trash can, the street doors and the coin bags' spots. ---

@@ -68,7 +68,7 @@ TEST_F(AmenitiesLook, EveryFurnishedRoom) {
     aquarium.dirtTimer = aquarium.dirtTimerInterval;
     Look({-3.0f, 0, 13.6f}, "lounge");
     EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
-    Look({3.0f, 0, 15.0f}, "kitchen");
+    Look({3.4f, 0, 15.6f}, "kitchen");
     EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
     auto& spots = *FindFirst<AdsPointsController>();
     spots.adsPoints = {spots.adsPoints[0]};
