@@ -102,16 +102,17 @@ void BuildToilet(Object& office) {
     AddStand(room, {.name = "RollStand", .food = "ToiletRoll", .at = {-7.95f, 0, 11.35f}, .heading = 180});
 }
 
-// --- The repair room: a bench by the west wall, where the computer lies under sparks. ---
+// --- The repair room: a bench by the back wall, where the computer lies under sparks. ---
 
 void BuildRepairRoom(Object& office) {
     Object& room = Built(office, 2);
-    Object& root = room.AddChild("RepairRoom", {-11.1f, 0, 3.0f});
+    Object& root = room.AddChild("RepairRoom", {-11.2f, 0, 4.6f});
     auto& repair = root.Add<RepairRoomController>();
     AddTrigger(root, {0, 0.6f, 0}, {1.2f, 1.2f, 1.4f});
     AddPad(root, Vec3(0), {0.9f, 0.9f}, p::coins);
-    Object& bench = root.AddChild("Bench", {-1.05f, 0, 0});
-    bench.SetLocalEuler({0, 90, 0});
+    // The player stands before it facing the back wall, as the repair turns the character.
+    Object& bench = root.AddChild("Bench", {0, 0, 0.9f});
+    bench.SetLocalEuler({0, 180, 0});
     AddSolid(AddProp(bench, "Model", models::RepairBench(), Vec3(0)), Vec3(0), {1.8f, 1.0f, 0.8f});
     repair.pcDummy = bench.AddChild("PCDummy", {-0.05f, models::benchTop, 0.05f});
     Object& sparks = bench.AddChild("Sparks", {-0.05f, models::benchTop + 0.35f, 0.05f});
@@ -126,7 +127,7 @@ void BuildRepairRoom(Object& office) {
     emitter.startColor = Rgb(0xFFE27A);
     emitter.endColor = Rgb(0xFF7A2A, 0);
     repair.sparks = sparks;
-    repair.circleTimer = AddRing(root, {0, 2.3f, 0}, "Icons/Wrench", p::go);
+    repair.circleTimer = AddRing(root, {0, 2.9f, 0.9f}, "Icons/Wrench", p::go);
     repair.stepsPlace = root;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Content/Models/Furniture.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
@@ -11,6 +13,7 @@
 #include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Amenities/AdsPointsController.h"
 #include "Scripts/Gameplay/Amenities/AquariumController.h"
+#include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
 
@@ -61,7 +64,13 @@ protected:
 TEST_F(AmenitiesLook, EveryFurnishedRoom) {
     Look({-9.4f, 0, 8.2f}, "toilet");
     EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
-    Look({-9.6f, 0, 2.4f}, "repair");
+    // A burning computer on the bench under its sparks.
+    Object& pc = Object::Create("PC");
+    pc.Add<MeshRenderer>().mesh = models::DeskScreen();
+    pc.SetPosition(Hands().Owner().Position());
+    Hands().AddPCToPlayer(pc, &pc.AddChild("Flame"));
+    Look({-11.2f, 0, 4.6f}, "repair");
+    EXPECT_TRUE(FindFirst<RepairRoomController>()->isRepairing);
     EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
     FindFirst<TableFootballController>()->SetEnabledDisabled(true);
     auto& aquarium = *FindFirst<AquariumController>();

@@ -49,10 +49,10 @@ protected:
     // Into a room on the west side by its doorway at `doorZ`, from the main room or from inside it.
     void WalkWest(float doorZ, Vec3 to) {
         if (Player().Position().x > layout::roomWest) game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, doorZ}});
-        game->WalkAlong({{-9.5f, 0, doorZ}, to});
+        game->WalkAlong({{-8.2f, 0, doorZ}, to});
     }
     void WalkIntoToilet() { WalkWest(layout::toiletDoorZ, {-10.7f, 0, 9.9f}); }
-    void WalkIntoRepairRoom() { WalkWest(layout::repairDoorZ, {-11.1f, 0, 3.0f}); }
+    void WalkIntoRepairRoom() { WalkWest(layout::repairDoorZ, {-11.2f, 0, 4.6f}); }
     // Walks up to a place that holds the player while it works, and takes the last step in at once, so
     // that the walk does not wait out the hold.
     void StepInto(Vec3 before, Vec3 place) {
@@ -61,8 +61,8 @@ protected:
         game->Step(1.0f / 60);
     }
     void StepToBench() {
-        WalkWest(layout::repairDoorZ, {-9.6f, 0, 3.0f});
-        StepInto({-9.6f, 0, 3.0f}, {-11.1f, 0, 3.0f});
+        WalkWest(layout::repairDoorZ, {-8.4f, 0, 3.6f});
+        StepInto({-8.4f, 0, 3.6f}, {-11.2f, 0, 4.6f});
     }
     void StepToAquarium() {
         game->WalkAlong({{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, {-2.55f, 0, 13.8f}});
@@ -150,7 +150,7 @@ TEST_F(Amenities, ABurningComputerIsRepairedAtTheBenchWhileThePlayerWaits) {
     WalkIntoRepairRoom();
     game->Play(1);
     EXPECT_FALSE(FindFirst<RepairRoomController>()->isRepairing) << "nothing to repair";
-    game->WalkAlong({{-9.5f, 0, 4.9f}});
+    game->WalkAlong({{-8.2f, 0, 4.9f}});
     Object& pc = BurningComputer();
     StepToBench();
     game->Play(0.2f);
@@ -165,7 +165,7 @@ TEST_F(Amenities, ABurningComputerIsRepairedAtTheBenchWhileThePlayerWaits) {
     EXPECT_FALSE(Hands().isPCBroken);
     EXPECT_TRUE(pc.IsWithin(Player())) << "back in the hands for its desk";
     EXPECT_EQ(game->devices.sounds.Playing("Repair"), nullptr);
-    game->WalkAlong({{-9.5f, 0, 4.9f}});
+    game->WalkAlong({{-8.2f, 0, 4.9f}});
 }
 
 // The fault this guards against: a player pushed out of the volume as the work starts stayed held for good.
@@ -175,14 +175,14 @@ TEST_F(Amenities, WorkThatHasStartedEndsEvenIfThePlayerSlipsOut) {
     StepToBench();
     game->Play(0.1f);
     ASSERT_TRUE(Held());
-    Player().SetPosition({-9.0f, 0, 4.9f});
+    Player().SetPosition({-8.2f, 0, 4.9f});
     game->Play(Hands().pcRepairTime + 0.5f);
     EXPECT_FALSE(Held());
     EXPECT_FALSE(Hands().isPCBroken);
 
     auto& aquarium = *FindFirst<AquariumController>();
     aquarium.dirtTimer = aquarium.dirtTimerInterval;
-    game->WalkAlong({{-9.5f, 0, 4.9f}, {-5.5f, 0, 4.9f}});
+    game->WalkAlong({{-8.2f, 0, 4.9f}, {-5.5f, 0, 4.9f}});
     StepToAquarium();
     game->Play(0.1f);
     ASSERT_TRUE(Held());
