@@ -17,6 +17,7 @@
 #include "Scripts/Gameplay/Amenities/TrashCanController.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
 #include "Scripts/Gameplay/Player/CharacterLocomotion.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
@@ -166,6 +167,45 @@ TEST_F(Amenities, ABurningComputerIsRepairedAtTheBenchWhileThePlayerWaits) {
     EXPECT_TRUE(pc.IsWithin(Player())) << "back in the hands for its desk";
     EXPECT_EQ(game->devices.sounds.Playing("Repair"), nullptr);
     game->WalkAlong({{-8.2f, 0, 4.9f}});
+}
+
+// The whole round: the desk's burning computer goes to the bench in empty hands and comes back mended.
+TEST_F(Amenities, ADesksBurningComputerGoesToTheBenchAndBackToWork) {
+    BuyRooms({2, 3});
+    Object& desk = *FindByName("Desk1");
+    auto& point = desk.Require<PurchasePoint>();
+    const Vec3 sign = desk.FindBelow("Sign")->Position();
+    const std::vector<Vec3> toDesk = {{sign.x, 0, 2.2f}, sign};
+    game->WalkAlong({{0, 0, 2.2f}, toDesk[0], toDesk[1]});
+    PlayUntil([&] { return point.currentState != PurchasePoint::TableState::NotWorking; }, 40);
+    auto created = std::make_shared<MetricsTypes::games>();
+    created->code_target = 10;
+    created->game_icon = 1;
+    created->genre = 1;
+    created->theme = 1;
+    created->platform = 1;
+    created->status = 1;  // in development
+    G::O->Metrics->AddRowData(created);
+    G::O->PlayerData->currentGame = created;
+    point.CallBack();
+    game->Play(0.2f);
+    ASSERT_EQ(point.currentState, PurchasePoint::TableState::Working);
+
+    point.ChangeStatus(PurchasePoint::TableState::UseRepairRoom, 0);
+    game->Play(0.2f);
+    ASSERT_TRUE(Hands().isPCBroken);
+    Object& pc = *point.pc;
+    game->WalkAlong({toDesk[0]});
+    StepToBench();
+    game->Play(0.1f);
+    EXPECT_TRUE(pc.IsWithin(*game->Find("RepairRoom/Bench")));
+    game->Play(Hands().pcRepairTime + 0.5f);
+    EXPECT_TRUE(pc.IsWithin(Player()));
+    game->WalkAlong({{-8.2f, 0, 4.9f}, {-5.5f, 0, 4.9f}, {-5.5f, 0, 2.2f}, toDesk[0], toDesk[1]});
+    game->Play(0.5f);
+    EXPECT_EQ(point.currentState, PurchasePoint::TableState::Working);
+    EXPECT_TRUE(pc.IsWithin(desk));
+    EXPECT_FALSE(Hands().pcInHands);
 }
 
 // The fault this guards against: a player pushed out of the volume as the work starts stayed held for good.
