@@ -219,8 +219,9 @@ void BuildBoxingBag(Object& lounge) {
     AddSolid(AddProp(root, "Frame", models::BoxingFrame(), Vec3(0)), {0, 0, -0.5f}, {0.7f, 2.3f, 0.5f});
     Object& hang = root.AddChild("Hang", {0, 2.26f, 0});
     AddProp(hang, "Bag", models::BoxingBag(), Vec3(0));
-    // The bag stops whoever walks into it, and tells the bag it was hit.
+    // The bag stops whoever walks into it; the volume round it tells the bag it was hit.
     hang.Add<BoxCollider>({.center = {0, -0.9f, 0}, .size = {0.5f, 1.1f, 0.5f}});
+    AddTrigger(hang, {0, -0.9f, 0}, {0.9f, 1.1f, 0.9f});
     auto& bag = hang.Add<BoxingBagController>();
     bag.animator = &hang.Add<Animator>(
         AnimationSet()

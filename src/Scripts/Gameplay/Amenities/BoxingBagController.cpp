@@ -11,7 +11,11 @@
 
 void BoxingBagController::OnStart() { player = FindFirst<PlayerController>(); }
 
-void BoxingBagController::OnCollisionEnter(Collider& /*other*/) {
+void BoxingBagController::OnCollisionEnter(Collider& /*other*/) { Hit(); }
+
+void BoxingBagController::OnTriggerEnter(Collider& /*other*/) { Hit(); }
+
+void BoxingBagController::Hit() {
     if (animator) animator->CrossFade("Hit", 0.05f);
     if (!G::O || !G::O->SimpleAudioManager) return;
     const Vec3 listener = player ? player->Owner().Position() : Owner().Position();

@@ -5,7 +5,8 @@
 class Animator;
 class PlayerController;
 
-// The lounge's boxing bag, which thuds and swings whenever it is hit.
+// The lounge's boxing bag, which thuds and swings whenever it is hit: by a collision, or by someone walking
+// into the volume just round it, since the player's mover reports no collisions of its own.
 class BoxingBagController : public Component {
 public:
     Ref<PlayerController> player;
@@ -14,4 +15,7 @@ public:
 private:
     void OnStart() override;
     void OnCollisionEnter(Collider& other) override;
+    void OnTriggerEnter(Collider& other) override;
+
+    void Hit();
 };

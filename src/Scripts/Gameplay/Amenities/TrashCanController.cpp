@@ -45,7 +45,9 @@ bool TrashCanController::TakeTop(ItemCarrier& carrier, bool withSound) {
 
 void TrashCanController::OnFrame() {
     // The player's step comes first in a frame; both count on the one pace.
-    if (playerInside && player && player->GetLastItem() && Pace()) TakeTop(*player, true);
+    // Nothing is taken from a player who carries a burning computer.
+    if (playerInside && player && !player->pcInHands && player->GetLastItem() && Pace())
+        TakeTop(*player, true);
     if (!helperArrived) return;
     if (!helper) {
         helperArrived = false;

@@ -320,6 +320,18 @@ TEST_F(Amenities, TheStreetDoorsOpenForTheFirstAndCloseBehindTheLast) {
     EXPECT_LT(open, game->Find("MainRoom/Doors/Left")->LocalPosition().x - 0.5f) << "slid aside, then shut";
 }
 
+TEST_F(Amenities, TheBoxingBagThudsWhenWalkedInto) {
+    BuyRooms({3});
+    game->WalkAlong(
+        {{-5.5f, 0, 2.2f}, {-5.5f, 0, 9.8f}, {-2.55f, 0, 9.8f}, {-2.55f, 0, 13.8f}, {-1.6f, 0, 16.8f}});
+    EXPECT_THROW(game->WalkAlong({{-1.6f, 0, 18.6f}}, 0.3f, 1.5f), std::exception)
+        << "the bag stands in the way";
+    int thuds = 0;
+    for (const int number : {1, 2, 3})
+        thuds += game->devices.sounds.TimesPlayed("Boxing_" + std::to_string(number));
+    EXPECT_GE(thuds, 1);
+}
+
 TEST_F(Amenities, BuyingTheKitchenMakesFriesAndBurgersObtainable) {
     EXPECT_EQ(FindByName("Fryer"), nullptr);
     BuyRooms({3, 5});
