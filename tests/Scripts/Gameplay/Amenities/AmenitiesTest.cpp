@@ -24,6 +24,17 @@
 
 namespace {
 
+// A stand-in for the hired helper: hands that hear what the places tell them.
+class HelperHands : public ItemCarrier {
+public:
+    int sentToTrash = 0;
+    int setIdle = 0;
+
+    bool CanPlayerTakeOneMoreItem() const override { return items.size() < 4; }
+    void ThrowEverythingToTrashCan() override { ++sentToTrash; }
+    void SetIdle() override { ++setIdle; }
+};
+
 class Amenities : public Office {
 protected:
     // Buys the rooms and starts the game again, as it comes up for a player who bought them.
@@ -36,6 +47,17 @@ protected:
         }
         Restart();
         game->Play(0.5f);
+    }
+    // The helper standing at `at` with these items in its hands.
+    HelperHands& Helper(Vec3 at, const std::vector<std::string>& foods) {
+        Object& root = Object::Create("Helper");
+        root.SetPosition(at);
+        auto& helper = root.Add<HelperHands>();
+        helper.itemHandlePoint = root.AddChild("Hands", {0, 1, 0.4f});
+        game->Step(1.0f / 60);
+        for (const std::string& food : foods) helper.AddItemToPlayer(NewItem(food, at));
+        game->Play(1);
+        return helper;
     }
     static ToiletController& Toilet() { return *FindFirst<ToiletController>(); }
     static std::string Label(int cabin) { return Toilet().tooltipControllers[cabin]->value->text; }
@@ -144,6 +166,35 @@ TEST_F(Amenities, AVisitUsesOneRollAndAnEmptyToiletWaitsForTheNext) {
     bool stillCalled = true;
     G::O->Metrics->GetRowData<MetricsTypes::worker_requests>(1, stillCalled);
     EXPECT_FALSE(stillCalled);
+}
+
+// The helper unloads rolls at the toilet on the same pace, and whatever it carries at the trash can.
+TEST_F(Amenities, TheHelperUnloadsRollsAndIsSentOnWhenTheToiletIsFull) {
+    BuyRooms({1});
+    HelperHands& helper = Helper({-10.7f, 0, 9.9f}, {"ToiletRoll", "Milk", "ToiletRoll"});
+    Toilet().SetHelperArrived(helper);
+    game->Play(0.55f);
+    EXPECT_EQ(Toilet().itemsCount[0] + Toilet().itemsCount[1], 5) << "one roll per half second";
+    game->Play(0.55f);
+    EXPECT_EQ(Toilet().itemsCount[0] + Toilet().itemsCount[1], 6);
+    EXPECT_EQ(helper.setIdle, 1) << "no roll left, the milk stays";
+    EXPECT_EQ(helper.items.size(), 1u);
+
+    Toilet().itemsCount = {12, 12};
+    helper.AddItemToPlayer(NewItem("ToiletRoll", helper.Owner().Position()));
+    game->Play(0.5f);
+    Toilet().SetHelperArrived(helper);
+    game->Play(0.6f);
+    EXPECT_EQ(helper.sentToTrash, 1);
+    EXPECT_FALSE(Toilet().helperArrived);
+
+    helper.Owner().SetPosition({-5.8f, 0, 1.2f});
+    auto& can = *FindFirst<TrashCanController>();
+    can.SetHelperArrived(helper);
+    game->Play(1.2f);
+    EXPECT_TRUE(helper.items.empty());
+    EXPECT_EQ(helper.setIdle, 2);
+    EXPECT_FALSE(can.helperArrived);
 }
 
 TEST_F(Amenities, ABurningComputerIsRepairedAtTheBenchWhileThePlayerWaits) {
