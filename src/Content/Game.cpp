@@ -9,6 +9,7 @@
 #include "Content/Scenes/MainOffice.h"
 #include "Content/Scenes/Rebirth.h"
 #include "Content/Scenes/Staff.h"
+#include "Content/Scenes/Tutorial.h"
 
 void RegisterGame() {
     RegisterGlobals();
@@ -18,6 +19,7 @@ void RegisterGame() {
     RegisterFoodTemplates();
     RegisterDeskTemplates();
     RegisterStaff();
+    RegisterTutorialTemplates();
     RegisterDiscTemplates();
     RegisterAmenityTemplates();
 }

@@ -12,6 +12,7 @@
 #include "Content/Scenes/Rooms.h"
 #include "Content/Scenes/Street.h"
 #include "Content/Scenes/Supply.h"
+#include "Content/Scenes/Tutorial.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
@@ -101,6 +102,7 @@ void BuildMainOffice() {
     BuildSupply(office);
     BuildDiscSales(office);
     BuildAmenities(office);
+    BuildTutorial(office);
 }
 
 }  // namespace

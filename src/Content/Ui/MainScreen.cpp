@@ -5,6 +5,7 @@
 #include "Content/Ui/NewGameWindow.h"
 #include "Content/Ui/PublishingWindow.h"
 #include "Content/Ui/StatisticsWindow.h"
+#include "Content/Ui/StudioWindows.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/ClipRect.h"
@@ -13,9 +14,11 @@
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/VerticalLayout.h"
+#include "Globals/Global.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/GUI/Popups/ButtonAdvanced.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
 namespace {
@@ -29,12 +32,14 @@ std::string ReasonSprite(const std::string& reason) {
     return reason == "Fire" ? "Icons/Fire" : "Food/" + reason;
 }
 
+PopupGUI& Host() { return *G::O->popupGUI; }
+
 // A round icon button with its name beneath, in outlined type that reads over the office.
 kit::ButtonParts SideButton(Object& parent, const std::string& name, const Placement& placement,
-                            const std::string& icon, const std::string& captionKey, kit::Style style) {
+                            const std::string& icon, const std::string& captionKey, kit::Style style,
+                            std::function<void()> opens) {
     kit::ButtonParts button = kit::MakeButton(parent, name, placement, {.style = style, .icon = icon});
-    // Each opens its window, once the window is in the game.
-    kit::OnPress(button, {});
+    kit::OnPress(button, std::move(opens));
     kit::Label(button.root, "Caption", kit::At({0.5f, 0}, {260, 56}, {0, -60}),
                {.key = captionKey,
                 .size = theme::smallSize,
@@ -74,10 +79,10 @@ void AddCornerButtons(Object& screen, MainGUI& gui) {
     kit::OnPress(kit::MakeButton(screen, "SettingsButton",
                                  kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
                                  {.style = kit::Style::Plain, .icon = "Icons/Gear"}),
-                 {});
+                 [] { Host().settingsPopup(); });
     kit::ButtonParts store =
         SideButton(screen, "StoreButton", kit::At({1, 1}, Vec2(theme::smallButton), {-margin - 160, -margin}),
-                   "Icons/Store", "main_store", kit::Style::Coins);
+                   "Icons/Store", "main_store", kit::Style::Coins, [] { Host().StorePopup(); });
     Object& badge = kit::Element(store.root, "FreeCoinsBadge", kit::At({1, 1}, Vec2(64), {14, 14}));
     badge.SetTag("FreeCoinsAlert");
     badge.Add<Image>(Image::Options{.sprite = "Icons/Alert", .preserveAspect = true, .raycastTarget = false});
@@ -89,11 +94,11 @@ void AddCornerButtons(Object& screen, MainGUI& gui) {
 void AddUpgradeButtons(Object& screen, MainGUI& gui) {
     gui.tutorialUpgradeButton =
         &SideButton(screen, "StaffButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, 0}),
-                    "Icons/Staff", "main_staff", kit::Style::Video)
+                    "Icons/Staff", "main_staff", kit::Style::Video, {})
              .root;
     gui.tutorialTechnicsUpgradeButton =
         &SideButton(screen, "EquipmentButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, -240}),
-                    "Icons/Machines", "main_equipment", kit::Style::Video)
+                    "Icons/Machines", "main_equipment", kit::Style::Video, [] { Host().UpgradePopup(); })
              .root;
 }
 
@@ -215,6 +220,7 @@ void BuildPopupHost() {
     host.container = &kit::Element(layer, "Container", kit::Fill());
     host.tutorialPrefab = {"TutorialCard", BuildTutorialCard};
     AddReleaseWindows(host);
+    AddStudioWindows(host);
     host.newGamePrefab = {"NewGameWindow", BuildNewGameWindow};
 }
 

@@ -40,7 +40,12 @@ std::vector<LayoutGroup::Child> LayoutGroup::Children() const {
 
 void LayoutGroup::Signature(std::vector<float>& into) const {
     const Vec2 own = Owner().Rectangle()->Size();
-    into.assign({own.x, own.y});
+    // The options count too: a screen that moves its blocks by changing the padding must see them move.
+    const Options& o = options;
+    into.assign({own.x, own.y, o.padding.left, o.padding.right, o.padding.top, o.padding.bottom, o.spacing.x,
+                 o.spacing.y, static_cast<float>(o.childAlignment), static_cast<float>(o.controlChildWidth),
+                 static_cast<float>(o.controlChildHeight), static_cast<float>(o.fitWidth),
+                 static_cast<float>(o.fitHeight), o.cellSize.x, o.cellSize.y, static_cast<float>(o.columns)});
     for (const Child& child : Children()) {
         into.insert(into.end(), {child.preferred.x, child.preferred.y, child.size.x, child.size.y});
     }

@@ -28,6 +28,7 @@
 #include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
@@ -46,6 +47,7 @@ protected:
         game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
         game->Play(3);
         ASSERT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+        LeaveTutorial(*game);
     }
 
     static Object& Desk(int place) { return *FindByName("Desk" + std::to_string(place)); }
@@ -570,6 +572,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
         game->SaveFrame("/tmp/desks-" + name + ".png");
     };
     game->Play(3);
+    LeaveTutorial(*game);
     const Vec3 first = SignOf(Desk(1));
     game->WalkAlong({{first.x, 0, 2.2f}, first + Vec3(0, 0, -1.4f)}, 0.3f);
     shot("sign");

@@ -132,8 +132,8 @@ TEST_P(LoadingScreen, ShowsTheLogoTitleAndAFillingBarOverTheWholeScreen) {
     game.Play(2);
     game.SaveFrame("/tmp/loading-screen-" + size + "-after.png");
     const Picture after = worldRenderer.ReadPixels();
-    // Gone, it leaves the office in sight.
-    EXPECT_NE(at(after, {0, 0}), Rgb(0x2B3566));
+    // Gone, it leaves the office in sight, above the tutorial's first card.
+    EXPECT_NE(at(after, {0, 700}), Rgb(0x2B3566));
     EXPECT_NE(at(after, {-300, -480}), Rgb(0xFFC83D));
 }
 

@@ -19,6 +19,7 @@
 #include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
@@ -33,6 +34,7 @@ protected:
     StaffFixture() {
         game.Play(3);
         EXPECT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+        LeaveTutorial(game);
     }
 
     static BusController& Bus() { return FindByName("Bus")->Require<BusController>(); }

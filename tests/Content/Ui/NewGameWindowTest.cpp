@@ -18,6 +18,7 @@
 #include "Globals/Global.h"
 #include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
 
@@ -53,6 +54,7 @@ TEST_P(NewGameWindow, EveryScreenFitsItsWords) {
     game.devices.language = language;
     SceneManager::Current().Load("Boot");
     game.Play(3);
+    LeaveTutorial(game);
     for (const int desk : {1, 2, 3}) {
         auto worker = std::make_shared<MetricsTypes::workers>();
         worker->worker_dict_id = desk;

@@ -116,3 +116,14 @@ TEST_F(Layouts, NestedColumnsGrowWithWhatTheyHold) {
 }
 
 }  // namespace
+
+TEST_F(Layouts, ChangedPaddingMovesTheChildrenAtTheNextLayout) {
+    Object& column = Element(*canvas, "Column", {100, 100}, {500, 1100});
+    auto& layout = column.Add<VerticalLayout>(LayoutGroup::Options{.childAlignment = Alignment::LowerLeft});
+    Object& block = Element(column, "Block", {0, 0}, {200, 100});
+    Step();
+    ExpectRect(block, {{100, 100}, {300, 200}});
+    layout.options.padding.bottom = 500;  // as the main screen lifts its blocks over the request cards
+    Step();
+    ExpectRect(block, {{100, 600}, {300, 700}});
+}

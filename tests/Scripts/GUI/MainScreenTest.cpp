@@ -19,6 +19,7 @@
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
@@ -35,6 +36,7 @@ protected:
     MainScreen() {
         game.Play(2.5f);
         EXPECT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+        CloseFirstTutorialCard(game);
     }
 
     static MainGUI& Screen() { return *G::O->mainGUI; }

@@ -15,6 +15,7 @@
 #include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
 
@@ -37,6 +38,7 @@ protected:
         // The office is there once the loading screen has let go of the screen.
         for (float waited = 0; waited < 10 && !Ready(); waited += 0.1f) game->Play(0.1f);
         EXPECT_TRUE(Ready()) << "the office did not open";
+        LeaveTutorial(*game);
     }
 
     static bool Ready() {

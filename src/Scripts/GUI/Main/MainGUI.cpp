@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,6 +20,7 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Devices.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
+#include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Publishing/GameNameLabel.h"
 #include "Scripts/Kronos.h"
@@ -159,11 +161,15 @@ void MainGUI::RebuildCards() {
 }
 
 void MainGUI::AddBubbleToBar(Object& bubble, const std::string& bar) {
-    Ref<Object> layer = barRightOverlay;
-    if (bar == "left") layer = barLeftOverlay;
-    if (bar == "bar3d") layer = bar3dOverlay;
-    if (bar == "server" || bar == "script") layer = barServerOverlay;
+    // The layer that the bubble flies in, and the end of its flight.
+    std::pair<Ref<Object>, Ref<Object>> target{barRightOverlay, bubbleEndpointRightOverlay};
+    if (bar == "left") target = {barLeftOverlay, bubbleEndpointLeftOverlay};
+    if (bar == "bar3d") target = {bar3dOverlay, bubbleEndpointArt3DOverlay};
+    if (bar == "server") target = {barServerOverlay, bubbleEndpointServerOverlay};
+    if (bar == "script") target = {barServerOverlay, bubbleEndpointScriptOverlay};
+    const auto& [layer, end] = target;
     if (layer) bubble.SetParent(layer.Get(), false);
+    if (auto* flight = bubble.Get<FlyToCanvas>(); flight && end) flight->originalPosition = end->Position();
 }
 
 void MainGUI::NoMoneyAnim() {
@@ -186,6 +192,10 @@ void MainGUI::EnableHelpArrow() {
     helpArrow->SetPosition(target->Position());
     const Vec2 half = target->Rectangle() ? target->Rectangle()->SizeDelta() / 2.0f : Vec2(0);
     helpArrow->SetLocalPosition(helpArrow->LocalPosition() + Vec3(half, 0));
+}
+
+void MainGUI::onUpgradeButtonClick() {
+    if (G::O && G::O->popupGUI) G::O->popupGUI->UpgradePopup();
 }
 
 void MainGUI::DisableHelpArrow() { SetActive(helpArrow, false); }

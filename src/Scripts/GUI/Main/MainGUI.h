@@ -61,6 +61,8 @@ public:
     void EnableHelpArrow();
     void DisableHelpArrow();
     void UpdateFreeButton();
+    // The equipment button.
+    void onUpgradeButtonClick();
     // The new-game button: opens the wizard.
     void onCreateGameClick();
 

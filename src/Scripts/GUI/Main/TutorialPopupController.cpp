@@ -8,6 +8,7 @@
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 void TutorialPopupController::OnCreate() {
     baseStep = static_cast<float>(G::O->Metrics->GetVariable("tutorial_step").number);
@@ -31,4 +32,6 @@ void TutorialPopupController::OnButtonPress() {
         if (G::O->mainGUI) G::O->mainGUI->EnableHelpArrow();
     }
     HideWithDimmer();
+    // The card of step 3 leads straight on to step 4, which dims the office again for its own card.
+    if (step == 4) Tutorial::ShowTutorialStep(false);
 }

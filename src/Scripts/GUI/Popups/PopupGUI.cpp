@@ -4,11 +4,15 @@
 #include "Engine/Scene/Lookup.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
+#include "Scripts/GUI/Equipment/TechUpgradeController.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/Reviews/ReviewWindowController.h"
+#include "Scripts/GUI/Settings/RateWindowController.h"
+#include "Scripts/GUI/Settings/SettingsController.h"
 #include "Scripts/GUI/Statistics/MonthlyStatsWindow.h"
+#include "Scripts/GUI/Store/StoreController.h"
 #include "Scripts/GUI/Wizard/NewGameCreationController.h"
 
 void PopupGUI::OnStart() {
@@ -47,6 +51,7 @@ void PopupGUI::MetacriticsPopup(int gameID) {
 }
 
 void PopupGUI::MonthlyPopup() { Open<MonthlyStatsWindow>(monthlyPrefab).Show(); }
+
 void PopupGUI::newGamePopup() {
     for (NewGameCreationController* open : FindAll<NewGameCreationController>())
         if (!open->IsHiding()) return;
@@ -55,3 +60,20 @@ void PopupGUI::newGamePopup() {
         static_cast<int>(G::O->Metrics->GetVariable("tutorial_step").number) == 3)
         G::O->mainGUI->DisableHelpArrow();
 }
+
+void PopupGUI::UpgradePopup() {
+    auto& window = Open<TechUpgradeController>(upgradePrefab);
+    window.UpdateList();
+    window.Show();
+    // The last step of the tutorial points at the equipment button until the window is open; inside, the
+    // printer's speed row takes the pointing over.
+    if (G::O && G::O->Metrics && G::O->mainGUI &&
+        static_cast<int>(G::O->Metrics->GetVariable("tutorial_step").number) == 11)
+        G::O->mainGUI->DisableHelpArrow();
+}
+
+void PopupGUI::StorePopup() { Open<StoreController>(storePrefab).ShowWithDimmer(); }
+
+void PopupGUI::settingsPopup() { Open<SettingsController>(settingsPrefab).ShowWithDimmer(); }
+
+void PopupGUI::RateGamePopup() { Open<RateWindowController>(ratePrefab).ShowWithDimmer(); }

@@ -16,6 +16,10 @@ public:
     Template publicationPrefab;
     Template metacriticsPrefab;
     Template monthlyPrefab;
+    Template upgradePrefab;
+    Template storePrefab;
+    Template settingsPrefab;
+    Template ratePrefab;
 
     Object& getContainer() const { return *container; }
 
@@ -29,6 +33,13 @@ public:
     void MetacriticsPopup(int gameID);
     // The month's takings, paid as the window opens.
     void MonthlyPopup();
+    // The equipment window, filled before it shows; it takes the tutorial's arrow off its button.
+    void UpgradePopup();
+    // The free coins, over the dimmer.
+    void StorePopup();
+    void settingsPopup();
+    // The stars, which the wizard asks for after the studio's tenth game and every hundredth.
+    void RateGamePopup();
 
 private:
     void OnStart() override;

@@ -25,6 +25,7 @@
 #include "Scripts/GUI/Reviews/ReviewWindowControllerInner.h"
 #include "Scripts/Gameplay/Amenities/AdsPointsController.h"
 #include "Scripts/Gameplay/Printer/PrinterController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -219,4 +220,5 @@ void PublishingController::Publish() {
     Hide();
     if (auto* spots = FindFirst<AdsPointsController>()) spots->GenerateBag();
     if (gameData->id % 2 == 0 && G::O->AdsAgent) G::O->AdsAgent->ShowInterstitial();
+    if (Tutorial::tutorialStep == 6) Tutorial::ShowTutorialStep(false);
 }

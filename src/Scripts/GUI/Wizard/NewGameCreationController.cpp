@@ -19,6 +19,7 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
+#include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Wizard/ConfirmGenrePopup.h"
 #include "Scripts/GUI/Wizard/CreateGameSetectorBlock.h"
 #include "Scripts/GUI/Wizard/FeatureItem.h"
@@ -586,4 +587,7 @@ void NewGameCreationController::CreateGame() {
     if (G::O->mainGUI) G::O->mainGUI->updateBar();
     HideAll();
     G::O->PlayerData->getPlayerData();
+    // The studio's tenth game, and every hundredth, asks the player for stars.
+    const auto made = metrics.GetTableData<MetricsTypes::games>().size();
+    if ((made == 10 || made % 100 == 0) && G::O->popupGUI) G::O->popupGUI->RateGamePopup();
 }

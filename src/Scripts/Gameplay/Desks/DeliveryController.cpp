@@ -7,6 +7,7 @@
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 namespace {
 
@@ -76,6 +77,10 @@ void DeliveryController::CheckFood() {
         }
     }
     if (!wished) return;
+    if (Tutorial::tutorialStep == 6 && purchasePoint->foodID == 1) {
+        Tutorial::ClearMarkers();
+        Tutorial::ClearSteps();
+    }
     if (G::O) G::O->SimpleAudioManager->PlayOneShot("LiftUp");
     Run(SetWorking());
     delayCheck = deliveryPause;

@@ -46,4 +46,7 @@ private:
     void StopCarrying() override;
     void CheckForGameCDsInHands();
     void ChangeAnimation(const char* state);
+    // Where the tutorial leads next, once something is picked up or handed over.
+    void TutorialPickupHooks(const ItemController& item);
+    void TutorialRemovalHooks(const ItemController& item);
 };

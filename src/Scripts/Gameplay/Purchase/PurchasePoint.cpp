@@ -16,6 +16,7 @@
 #include "Globals/Settings.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/l10n/LocalizationManager.h"
+#include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
@@ -23,6 +24,8 @@
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
+#include "Scripts/Gameplay/Supply/DispenserController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
 
@@ -209,6 +212,14 @@ void PurchasePoint::PurchasingItem() {
         UpdateSotryIndex();
     }
     if (auto unfinished = UnfinishedRow(placeID, 1)) metrics.DeleteRowData(unfinished);
+    if (Tutorial::tutorialStep == 2 && placeID == 1) {
+        Tutorial::ClearMarkers();
+        Tutorial::ShowTutorialStep(false);
+    }
+    if (Tutorial::tutorialStep == 8 && placeID == 2) {
+        Tutorial::ClearMarkers();
+        Tutorial::ClearSteps();
+    }
     // The bus brings the new worker, who walks in and sits down; without one the worker takes the seat at
     // once.
     if (auto* bus = FindFirst<BusController>(); bus && destinationPoint) {
@@ -308,6 +319,12 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             foodID = wished->id;
             if (foodID == 2 && metrics.GetVariable("first_time_tomato_juice").number == 0) {
                 metrics.SetVariable("first_time_tomato_juice", 1);
+                Tutorial::ShowCustomStep(11);
+                for (DispenserController* stand : FindAll<DispenserController>()) {
+                    if (stand->dispenserItemID != 6) continue;
+                    Tutorial::ShowSteps(stand->Owner());
+                    break;
+                }
             }
             row->food_id = foodID;
             row->status = 2;
@@ -396,8 +413,19 @@ void PurchasePoint::IncrementWork() {
     }
     currentProgressTimer = 0;
     Run(IncrementWorkBar());
-    if (bubblePrefab && G::O->mainGUI) G::O->mainGUI->AddBubbleToBar(Instantiate(bubblePrefab), BarName());
+    FlyBubble();
     if (TargetMet()) FindPointOfInterest();
+}
+
+void PurchasePoint::FlyBubble() {
+    MainGUI* screen = G::O->mainGUI.Get();
+    if (!bubblePrefab || !screen) return;
+    Object& bubble = Instantiate(bubblePrefab);
+    screen->AddBubbleToBar(bubble, BarName());
+    auto& flight = bubble.Require<FlyToCanvas>();
+    flight.startTransform = coinStartPoint;
+    flight.SetDefaultAppearance(productType);
+    flight.StartFly();
 }
 
 Routine PurchasePoint::IncrementWorkBar() {

@@ -80,6 +80,8 @@ private:
     void ShowOffer();
     void PurchasingItem();
     void IncrementWork();
+    // The work step's bubble, from over the desk into the main screen's bar of its product.
+    void FlyBubble();
     Routine IncrementWorkBar();
     void CheckStatus();
     void FindPointOfInterest();

@@ -11,6 +11,7 @@
 #include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 namespace {
 
@@ -110,6 +111,10 @@ Routine TechnicsController::Manufacturing() {
         if (!loop.empty()) sounds->StopLoopSound(loop);
     }
     ShowEffects(false);
+    if (Tutorial::tutorialStep == 5 && itemID == 1) {
+        Tutorial::ClearMarkers();
+        Tutorial::ShowTutorialStep(false);
+    }
 }
 
 void TechnicsController::UpdateTechnics(int technicsID) {

@@ -26,6 +26,7 @@
 #include "Scripts/GUI/Wizard/CreateGameSetectorBlock.h"
 #include "Scripts/GUI/Wizard/NewGameCreationController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
@@ -44,6 +45,7 @@ protected:
         SceneManager::Current().Load("Boot");
         game.Play(3);
         ASSERT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+        LeaveTutorial(game);
         for (const int desk : hired) {
             auto worker = std::make_shared<MetricsTypes::workers>();
             worker->worker_dict_id = desk;
@@ -150,10 +152,28 @@ TEST_F(Wizard, ATappedThroughGameIsStoredInDevelopmentWithEveryChoiceAndItsNameA
     EXPECT_FALSE(game.Visible("StartGameButton"));
 }
 
+TEST_F(Wizard, TheStudiosTenthGameAsksForStars) {
+    Open({1, 2}, 1000);
+    for (int i = 0; i < 9; ++i) {
+        auto published = std::make_shared<MetricsTypes::games>();
+        published->status = 3;
+        published->game_name = "Old Hit";
+        G::O->Metrics->AddRowData(published);
+    }
+    Choose("Computer");
+    Choose("Model1");
+    Confirm("Genre1");
+    Confirm("Theme1");
+    Choose("NextButton");
+    Create("Star Struck");
+    EXPECT_TRUE(game.Visible("RateWindow"));
+}
+
 TEST_F(Wizard, TheNewGameCallsTheRestingCoderBackToTheDesk) {
     using State = PurchasePoint::TableState;
     SceneManager::Current().Load("Boot");
     game.Play(3);
+    LeaveTutorial(game);
     // The first desk bought on its sign; with no game to make, its coder goes off to rest.
     const Vec3 sign = FindByName("Desk1")->FindBelow("Sign")->Position();
     const Vec3 at = FindByTag("Player")->Position();

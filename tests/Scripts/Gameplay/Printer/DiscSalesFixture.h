@@ -17,6 +17,7 @@
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
+#include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
@@ -40,6 +41,7 @@ protected:
         SceneManager::Current().Load("Boot");
         for (float waited = 0; waited < 10 && !Ready(); waited += 0.1f) game->Play(0.1f);
         ASSERT_TRUE(Ready()) << "the office did not open";
+        if (Metrics().GetVariable("tutorial_step").number <= 1) CloseFirstTutorialCard(*game);
     }
 
     static bool Ready() {

@@ -1,6 +1,7 @@
 // Published games turn into coins: the printer prints their orders onto its shelf, and the bank truck buys
 // the discs that the player brings it.
 
+#include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
@@ -306,7 +307,7 @@ struct SaleStep {
     bool secondWorker;
     int printerTimeLevel;
     int stepAfter;
-    bool silently;  // advanced without the step's card: the saved step moves on too
+    bool silently;  // advanced without the step's card
 };
 
 class SaleTutorial : public Sale, public testing::WithParamInterface<SaleStep> {
@@ -342,7 +343,12 @@ TEST_P(SaleTutorial, ASaleAdvancesTheTutorialByOneStepAtMost) {
     const int before = Money();
     ASSERT_TRUE(PlayUntil([&] { return Money() != before; }, 12));
     EXPECT_EQ(Tutorial::tutorialStep, c.stepAfter) << c.what;
-    EXPECT_EQ(Metrics().GetVariable("tutorial_step").number, saved + (c.silently ? 1 : 0)) << c.what;
+    // Shown or skipped, a step that moves on moves the saved step with it.
+    EXPECT_EQ(Metrics().GetVariable("tutorial_step").number, saved + (c.stepAfter != c.step ? 1 : 0))
+        << c.what;
+    game->Play(0.5f);
+    EXPECT_EQ(FindAll<TutorialPopupController>().size(), c.stepAfter != c.step && !c.silently ? 1u : 0u)
+        << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,127 @@
+#include "Scripts/GUI/Equipment/TechUpgradeItem.h"
+
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/LayoutElement.h"
+#include "Engine/Ui/Text.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/MetricsTypes.h"
+#include "Globals/Global.h"
+#include "Scripts/GUI/Equipment/TechUpgradeController.h"
+#include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/GUI/Popups/ButtonAdvanced.h"
+#include "Scripts/Gameplay/Supply/TechnicsController.h"
+#include "Scripts/PlayerData.h"
+
+namespace {
+
+constexpr int printerID = 5;
+constexpr int arrowStep = 11;
+constexpr float maxedOpacity = 0.3f;
+
+int SavedTutorialStep() { return static_cast<int>(G::O->Metrics->GetVariable("tutorial_step").number); }
+
+void SetActive(const Ref<Object>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+// A button that can still buy shows fully; one past the last level is faded and takes no press.
+void SetBuyable(const Ref<Object>& button, bool buyable) {
+    if (!button) return;
+    if (auto* group = button->Get<CanvasGroup>()) group->alpha = buyable ? 1 : maxedOpacity;
+    if (auto* behaviour = button->Get<ButtonAdvanced>()) behaviour->isEnabled = buyable;
+}
+
+}  // namespace
+
+void TechUpgradeItem::Draw() {
+    const bool affordable = G::O->PlayerData->money >= upgradePriceValue;
+    SetActive(moneyButton, affordable);
+    SetActive(adsButton, !affordable);
+    const bool buyable = currentLevel < maxLevel;
+    SetBuyable(moneyButton, buyable);
+    SetBuyable(adsButton, buyable);
+    SetActive(speedIcon, !isCapacity);
+    SetActive(capacityIcon, isCapacity);
+    if (upgradePrice) upgradePrice->text = std::to_string(upgradePriceValue);
+    if (!pips) return;
+    for (int i = 0; i < pips->ChildCount(); ++i) {
+        Object& pip = pips->Child(i);
+        pip.SetActive(i < maxLevel);
+        if (Object* lit = pip.FindChild("Lit")) lit->SetActive(i < currentLevel);
+    }
+}
+
+void TechUpgradeItem::OnStart() {
+    if (!helpArrow || isCapacity || techID != printerID || SavedTutorialStep() != arrowStep) return;
+    bool known = false;
+    const auto levels = G::O->Metrics->GetRowData<MetricsTypes::technics>(printerID, known);
+    if (!known || levels->manufacturing_time_upgrade != 1 || !moneyButton) return;
+    helpArrow->SetActive(true);
+    // Placed once the list has laid the rows out.
+    Invoke(&TechUpgradeItem::MoveArrowOut, 0.1f);
+}
+
+void TechUpgradeItem::MoveArrowOut() {
+    if (!helpArrow || !moneyButton || !upgradeController || !upgradeController->techContainer) return;
+    // Over every card, and scrolling with them; the list does not place it.
+    helpArrow->SetParent(upgradeController->techContainer.Get(), false);
+    helpArrow->SetSiblingIndex(upgradeController->techContainer->ChildCount() - 1);
+    // At the upper right corner of the coin button, where the arrow's tip points.
+    const Rect button = moneyButton->Rectangle()->WorldRect();
+    helpArrow->SetPosition(Vec3(button.max, moneyButton->Position().z));
+}
+
+void TechUpgradeItem::OnDestroy() {
+    StopListening();
+    if (helpArrow) helpArrow->SetActive(false);
+}
+
+void TechUpgradeItem::UpgradeItem() {
+    PlayerData& player = *G::O->PlayerData;
+    if (player.money < upgradePriceValue) {
+        if (G::O->mainGUI) G::O->mainGUI->NoMoneyAnim();
+        return;
+    }
+    if (currentLevel >= maxLevel) return;
+    player.changeBalance(-upgradePriceValue);
+    RaiseLevel();
+}
+
+void TechUpgradeItem::UpgradeAds() {
+    AdsAgent& agent = *G::O->AdsAgent;
+    // A press while a video of this row is promised replaces the promise, so one video pays once.
+    StopListening();
+    adsListener = agent.OnAdsEvent.Listen(*this, &TechUpgradeItem::OnAdsCallback);
+    // No status comes for a video that did not start.
+    if (!agent.ShowRewardedVideo()) StopListening();
+}
+
+void TechUpgradeItem::OnAdsCallback(AdsAgent::AdsStatus adsStatus) {
+    // Whatever the status, it ends this request.
+    StopListening();
+    if (adsStatus == AdsAgent::AdsStatus::RewardVideoFinished && currentLevel < maxLevel) RaiseLevel();
+}
+
+void TechUpgradeItem::StopListening() {
+    if (adsListener < 0) return;
+    if (G::O && G::O->AdsAgent) G::O->AdsAgent->OnAdsEvent.Remove(adsListener);
+    adsListener = -1;
+}
+
+void TechUpgradeItem::RaiseLevel() {
+    DataManager& metrics = *G::O->Metrics;
+    const auto levels = metrics.GetRowData<MetricsTypes::technics>(techID);
+    if (isCapacity) {
+        ++levels->capacity_upgrade;
+    } else {
+        ++levels->manufacturing_time_upgrade;
+        if (techID == printerID && SavedTutorialStep() == arrowStep && helpArrow) helpArrow->SetActive(false);
+    }
+    metrics.UpdateRowData(levels);
+    // Keep what the list is rebuilt from: this row goes with the old list.
+    const Ref<TechUpgradeController> window = upgradeController;
+    const int machine = techID;
+    if (window) window->UpdateList();
+    TechnicsController::UpdateTechnics(machine);
+}
