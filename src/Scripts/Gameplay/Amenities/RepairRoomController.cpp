@@ -8,6 +8,7 @@
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/CircleTimerController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 namespace {
 
@@ -29,7 +30,10 @@ void RepairRoomController::OnStart() {
 }
 
 void RepairRoomController::OnTriggerEnter(Collider& other) {
-    if (other.Owner().HasTag("Player")) playerInside = true;
+    if (!other.Owner().HasTag("Player")) return;
+    playerInside = true;
+    // The first-time trail has led the player here.
+    Tutorial::ClearSteps();
 }
 
 void RepairRoomController::OnTriggerExit(Collider& other) {

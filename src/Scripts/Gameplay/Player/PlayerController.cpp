@@ -6,10 +6,13 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
+#include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Player/CharacterLocomotion.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
+#include "Scripts/Gameplay/Supply/ZoneSlotController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -68,11 +71,75 @@ void PlayerController::AddItemToPlayer(ItemController& item) {
     if (!G::O) return;
     if (G::O->SimpleAudioManager) G::O->SimpleAudioManager->PlayOneShot("LiftUp");
     if (G::O->PlayerData) G::O->PlayerData->itemPickup();
+    if (G::O->Metrics) TutorialPickupHooks(item);
 }
 
 void PlayerController::RemoveItemFromPlayer(ItemController& item) {
     ItemCarrier::RemoveItemFromPlayer(item);
     CheckForGameCDsInHands();
+    if (G::O && G::O->Metrics) TutorialRemovalHooks(item);
+}
+
+void PlayerController::TutorialPickupHooks(const ItemController& item) {
+    const int step = Tutorial::tutorialStep;
+    const bool disc = item.Get<GameCDController>() != nullptr;
+    // The machine's two ingredients: the trail leads on to the slot of the first one picked up.
+    if (step == 5 && (item.itemID == 3 || item.itemID == 4)) {
+        const int stand = item.itemID == 3 ? 1 : 2;
+        const int slot = item.itemID == 3 ? 3 : 4;
+        Tutorial::EnableDisalbeSpecificMarkerStatic(stand, false);
+        Tutorial::EnableDisalbeSpecificMarkerStatic(slot, true);
+        if (!coffeeMilkStepsShown) {
+            coffeeMilkStepsShown = true;
+            Tutorial::ShowSteps(slot);
+        }
+    }
+    if (step == 6 && item.itemID == 1) {
+        Tutorial::ClearMarkers();
+        Tutorial::EnableDisalbeSpecificMarkerStatic(6, true);
+        Tutorial::ShowSteps(6);
+    }
+    if (step == 7 && disc) {
+        Tutorial::ClearMarkers();
+        Tutorial::EnableDisalbeSpecificMarkerStatic(8, true);
+        Tutorial::ShowSteps(8);
+    }
+    DataManager& metrics = *G::O->Metrics;
+    if (item.itemID == 6 && static_cast<int>(metrics.GetVariable("first_time_tomato_juice").number) == 1) {
+        metrics.SetVariable("first_time_tomato_juice", 2);
+        for (ZoneSlotController* slot : FindAll<ZoneSlotController>()) {
+            Object* machine = slot->Owner().Parent();
+            Object* holder = machine ? machine->Parent() : nullptr;
+            Object* target = holder ? holder->FindChild("TutorialPathTarget") : nullptr;
+            if (slot->zoneItemID != 6 || !target) continue;
+            Tutorial::ShowSteps(*target);
+            Tutorial::EnableDisalbeSpecificMarkerStatic(10, true);
+            break;
+        }
+    }
+}
+
+void PlayerController::TutorialRemovalHooks(const ItemController& item) {
+    const int step = Tutorial::tutorialStep;
+    if (step == 5 && item.itemID == 3) {
+        Tutorial::EnableDisalbeSpecificMarkerStatic(3, false);
+        Tutorial::ShowSteps(2);
+        Tutorial::EnableDisalbeSpecificMarkerStatic(2, true);
+    }
+    if (step == 5 && item.itemID == 4) {
+        Tutorial::EnableDisalbeSpecificMarkerStatic(4, false);
+        Tutorial::ClearSteps();
+    }
+    if (step == 7 && item.Get<GameCDController>()) {
+        Tutorial::ClearMarkers();
+        Tutorial::ClearSteps();
+    }
+    DataManager& metrics = *G::O->Metrics;
+    if (item.itemID == 6 && static_cast<int>(metrics.GetVariable("first_time_tomato_juice").number) == 2) {
+        metrics.SetVariable("first_time_tomato_juice", 3);
+        Tutorial::ClearMarkers();
+        Tutorial::ClearSteps();
+    }
 }
 
 void PlayerController::CheckForGameCDsInHands() {
@@ -130,6 +197,8 @@ void PlayerController::AddPCToPlayer(Object& pc, Object* flame) {
     // The first burning computer is the one that the way to the repair room is shown for.
     if (G::O && G::O->Metrics && G::O->Metrics->GetVariable("first_time_pc_repair").number == 0) {
         G::O->Metrics->SetVariable("first_time_pc_repair", 1);
+        if (auto* repairRoom = FindFirst<RepairRoomController>(); repairRoom && repairRoom->stepsPlace)
+            Tutorial::ShowSteps(*repairRoom->stepsPlace);
     }
 }
 
