@@ -1,6 +1,7 @@
 #include "Content/Game.h"
 
 #include "Content/Animations/UiAnimations.h"
+#include "Content/Scenes/Amenities.h"
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
 #include "Content/Scenes/FoodTemplates.h"
@@ -22,4 +23,5 @@ void RegisterGame() {
     RegisterHelper();
     RegisterTutorialTemplates();
     RegisterDiscTemplates();
+    RegisterAmenityTemplates();
 }

@@ -2,6 +2,7 @@
 
 #include "Content/Animations/PersonAnimations.h"
 #include "Content/Models/Person.h"
+#include "Content/Scenes/Amenities.h"
 #include "Content/Scenes/BusRoute.h"
 #include "Content/Scenes/Desks.h"
 #include "Content/Scenes/DiscSales.h"
@@ -102,6 +103,7 @@ void BuildMainOffice() {
     BuildSupply(office);
     BuildDiscSales(office);
     BuildHelper(office);
+    BuildAmenities(office);
     BuildTutorial(office);
 }
 

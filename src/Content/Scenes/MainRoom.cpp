@@ -175,7 +175,6 @@ void AddFurniture(Object& room) {
         Vec3 solid;  // the size that blocks walkers; zero for none
     };
     const Placed placed[] = {
-        {"TrashCan", models::TrashCan(), {-6.3f, 0, 1.0f}, 45, {0.6f, 0.7f, 0.6f}},
         // The two leisure spots.
         {"Sofa", models::Sofa(), {-4.2f, 0, 11.3f}, 180, {1.8f, 0.9f, 0.8f}},
         {"Beanbag", models::Beanbag(), {-1.4f, 0, 11.2f}, 200, {0.8f, 0.6f, 0.8f}},

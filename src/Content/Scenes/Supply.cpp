@@ -49,6 +49,8 @@ Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 
     return element;
 }
 
+}  // namespace
+
 // The count label of a slot: a pill with the icon of each of `foods`, of which the machine shows its own.
 TooltipController& AddLabel(Object& zone, Vec3 at, const std::vector<std::string>& foods) {
     Object& sign = AddSign(zone, "TooltipCanvas", at, {1.0f, 0.44f});
@@ -77,6 +79,8 @@ TooltipController& AddLabel(Object& zone, Vec3 at, const std::vector<std::string
                       });
     return label;
 }
+
+namespace {
 
 void AddPad(Object& parent, Vec3 at, Color color) {
     Object& pad = AddProp(parent, "Pad", models::FloorPad(padSize, padSize, color), at);
@@ -108,49 +112,6 @@ float HeightOf(const std::string& food) {
     if (food == "Milk") return models::milkHeight;
     if (food == "Tomato") return models::tomatoHeight;
     return 0.25f;
-}
-
-// A machine's zone, named after its food: a tray's twelve places at `tray`, its pad and trigger before it at
-// `pad`, and the count label over the tray; all in the machine's space.
-Object& AddZone(Object& machine, const std::string& food, Vec3 tray, Vec3 pad, Color color,
-                const std::vector<std::string>& foods) {
-    Object& zone = machine.AddChild(food, pad);
-    zone.Add<BoxCollider>({.center = {0, 0.6f, 0},
-                           .size = {padSize, 1.2f, padSize},
-                           .isTrigger = true,
-                           .obstructsNavigation = false});
-    AddPad(zone, Vec3(0), color);
-    auto& slot = zone.Add<ZoneSlotController>();
-    slot.itemPositions = AddPlaces(zone, tray - pad, 3, 2, 2, HeightOf(food), slotStep, slotRow);
-    slot.tooltipController = AddLabel(zone, tray - pad + Vec3(0, labelHeight - tray.y, 0), foods);
-    return zone;
-}
-
-Animations MachineAnimations() {
-    static const Animations set =
-        AnimationSet()
-            .Add("Default", Clip(1).Loop().Stretch("Body", {{0, Vec3(1)}, {1, Vec3(1)}}))
-            // A toy's hum: the machine bounces on its feet while it works.
-            .Add("Manufacturing",
-                 Clip(0.32f).Loop().Stretch(
-                     "Body", {{0, Vec3(1)}, {0.16f, {1.025f, 0.97f, 1.025f}}, {0.32f, Vec3(1)}}))
-            .StartWith("Default")
-            .Shared();
-    return set;
-}
-
-// The machine's body, which bounces while it works, and the lamp that shows it working.
-Object& AddMachineBody(Object& machine, const MeshRef& mesh, Vec3 lamp) {
-    Object& body = machine.AddChild("Body");
-    body.Add<MeshRenderer>().mesh = mesh;
-    Object& working = machine.AddChild("Working");
-    auto& light = working.AddChild("Lamp", lamp).Add<MeshRenderer>();
-    light.mesh = MeshBuilder()
-                     .Sphere(Vec3(0), Vec3(0.09f), p::go, 12)
-                     .Cylinder({0, -0.07f, 0}, 0.04f, 0.03f, p::metalDark, 10)
-                     .Build();
-    light.unlit = true;
-    return working;
 }
 
 void AddCoffeeMachine(Object& room) {
@@ -202,6 +163,49 @@ void AddBlender(Object& room) {
 }
 
 }  // namespace
+
+// A machine's zone, named after its food: a tray's twelve places at `tray`, its pad and trigger before it at
+// `pad`, and the count label over the tray; all in the machine's space.
+Object& AddZone(Object& machine, const std::string& food, Vec3 tray, Vec3 pad, Color color,
+                const std::vector<std::string>& foods) {
+    Object& zone = machine.AddChild(food, pad);
+    zone.Add<BoxCollider>({.center = {0, 0.6f, 0},
+                           .size = {padSize, 1.2f, padSize},
+                           .isTrigger = true,
+                           .obstructsNavigation = false});
+    AddPad(zone, Vec3(0), color);
+    auto& slot = zone.Add<ZoneSlotController>();
+    slot.itemPositions = AddPlaces(zone, tray - pad, 3, 2, 2, HeightOf(food), slotStep, slotRow);
+    slot.tooltipController = AddLabel(zone, tray - pad + Vec3(0, labelHeight - tray.y, 0), foods);
+    return zone;
+}
+
+Animations MachineAnimations() {
+    static const Animations set =
+        AnimationSet()
+            .Add("Default", Clip(1).Loop().Stretch("Body", {{0, Vec3(1)}, {1, Vec3(1)}}))
+            // A toy's hum: the machine bounces on its feet while it works.
+            .Add("Manufacturing",
+                 Clip(0.32f).Loop().Stretch(
+                     "Body", {{0, Vec3(1)}, {0.16f, {1.025f, 0.97f, 1.025f}}, {0.32f, Vec3(1)}}))
+            .StartWith("Default")
+            .Shared();
+    return set;
+}
+
+// The machine's body, which bounces while it works, and the lamp that shows it working.
+Object& AddMachineBody(Object& machine, const MeshRef& mesh, Vec3 lamp) {
+    Object& body = machine.AddChild("Body");
+    body.Add<MeshRenderer>().mesh = mesh;
+    Object& working = machine.AddChild("Working");
+    auto& light = working.AddChild("Lamp", lamp).Add<MeshRenderer>();
+    light.mesh = MeshBuilder()
+                     .Sphere(Vec3(0), Vec3(0.09f), p::go, 12)
+                     .Cylinder({0, -0.07f, 0}, 0.04f, 0.03f, p::metalDark, 10)
+                     .Build();
+    light.unlit = true;
+    return working;
+}
 
 Object& AddStand(Object& parent, const StandOptions& options) {
     Object& stand = parent.AddChild(options.name, options.at);

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "Engine/Animation/AnimationSet.h"
+#include "Engine/Math/Color.h"
 #include "Engine/Math/Vectors.h"
+#include "Engine/Render/Mesh.h"
 
 class Object;
+class TooltipController;
 
 // The main room's supply corner: the stands of beans, milk and tomatoes, the coffee machine and the blender,
 // each with the marks on the floor where the player stands, its labels and its courier ring.
@@ -22,3 +27,14 @@ struct StandOptions {
     int rows = 2;
 };
 Object& AddStand(Object& parent, const StandOptions& options);
+
+// A machine's zone, named after its food: a tray's twelve places at `tray`, its pad and trigger before it at
+// `pad`, and the count label over the tray showing the icon of each of `foods`; all in the machine's space.
+Object& AddZone(Object& machine, const std::string& food, Vec3 tray, Vec3 pad, Color color,
+                const std::vector<std::string>& foods);
+// The states "Default" and "Manufacturing" of a machine whose "Body" bounces while it works.
+Animations MachineAnimations();
+// The machine's body and the lamp that shows it working; returns the "Working" group.
+Object& AddMachineBody(Object& machine, const MeshRef& mesh, Vec3 lamp);
+// The count label of a place: a pill with the icon of each of `foods`, of which the place shows its own.
+TooltipController& AddLabel(Object& zone, Vec3 at, const std::vector<std::string>& foods);

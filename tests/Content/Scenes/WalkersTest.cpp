@@ -84,6 +84,9 @@ TEST_F(Walkers, AWalkerCalledBackBeforeItSetsOffForASpotSitsDownAndFreesTheSpot)
 class Toilet : public Walkers {
 protected:
     Toilet() {
+        // An empty toilet, as saved.
+        for (const char* stock : {"toilet1Paper", "toilet2Paper"}) G::O->Metrics->SetVariable(stock, 0);
+        G::O->Metrics->SetVariable("toilet_inited", 1);
         Object& toilet = FindByName("MainRoom")->AddChild("Toilet", {3.2f, 0, 5});
         toilet.Add<BoxCollider>(
             {.center = {0, 1, 0}, .size = {1, 2, 1}, .isTrigger = true, .obstructsNavigation = false});
@@ -128,6 +131,7 @@ TEST_F(Toilet, AWalkerWaitsForRollsAndCallsForThemOnlyWhenTheCallChanges) {
     // A roll comes, but both cabins are busy: it walks on and waits at the toilet without another call.
     Stock().itemsCount = {1, 0};
     Stock().cabinIsEmpty = {false, false};
+    Stock().cabinTimers = {60, 60};  // seconds that the two visitors stay
     game.Step(1.0f / 60);
     EXPECT_EQ(walker.workerStatus, Status::GoToToilet);
     ASSERT_TRUE(PlayUntil([&] { return walker.workerStatus == Status::WaitingForFreeCabin; }, 10));

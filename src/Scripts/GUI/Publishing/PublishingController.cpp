@@ -23,6 +23,7 @@
 #include "Scripts/GUI/Reviews/ExpertReview.h"
 #include "Scripts/GUI/Reviews/IdList.h"
 #include "Scripts/GUI/Reviews/ReviewWindowControllerInner.h"
+#include "Scripts/Gameplay/Amenities/AdsPointsController.h"
 #include "Scripts/Gameplay/Printer/PrinterController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
@@ -217,6 +218,7 @@ void PublishingController::Publish() {
     if (G::O->mainGUI) G::O->mainGUI->updateBar();
     if (popupGUI && popupGUI->overlayObject) popupGUI->overlayObject->SetActive(false);
     Hide();
+    if (auto* spots = FindFirst<AdsPointsController>()) spots->GenerateBag();
     if (gameData->id % 2 == 0 && G::O->AdsAgent) G::O->AdsAgent->ShowInterstitial();
     if (Tutorial::tutorialStep == 6) Tutorial::ShowTutorialStep(false);
 }

@@ -1,77 +1,69 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Scene/Random.h"
-#include "Scripts/Gameplay/Player/ItemController.h"
-#include "Scripts/Gameplay/Workers/WorkerController.h"
+#include "Engine/Scene/Component.h"
 
-// The toilet with its two cabins, each with a stock of rolls. This is the part that walkers and the helper
-// use; the player's restocking, its labels and the cabins' timers belong to the toilet's own rules.
+class CircleTimerController;
+class ItemCarrier;
+class PlayerController;
+class TooltipController;
+class ItemController;
+class WorkerController;
+
+// The toilet with its two cabins, each with a stock of rolls that the player and the helper bring. A worker
+// spends a while in a free cabin that has a roll and uses one up; the stocks are saved at every change, and
+// the workers' calls for rolls are settled as soon as any cabin has one again.
 class ToiletController : public Component {
 public:
-    Ref<BoxCollider> boxCollider;         // walkers head for its centre
-    std::array<int, 2> itemsCount{2, 2};  // rolls in each cabin
-    std::array<bool, 2> cabinIsEmpty{true, true};
-    std::array<Ref<Object>, 2> cabinWorker;
-    int capacity = 12;  // rolls a cabin holds
-    float moveDelay = 0.5f;
+    int toiletPaperID = 5;  // the roll's `Foods` id
+    Ref<PlayerController> player;
+    bool playerInside = false;
+    float moveDelay = 0.5f;  // seconds between two rolls, for the player and the helper alike
     float currentMoveDelay = 0;
+    Ref<BoxCollider> boxCollider;  // its centre is where rolls fly to and walkers head for
+    std::vector<Ref<TooltipController>> tooltipControllers;  // one per cabin
+    std::array<int, 2> itemsCount{};                         // rolls in each cabin
+    std::vector<Ref<CircleTimerController>> circleTimers;    // one per cabin
+    int capacity = 12;
+    std::vector<bool> cabinIsEmpty;
+    std::vector<Ref<Object>> cabinWorker;
+    std::vector<float> cabinTimers;  // seconds left of each cabin's visit
     bool helperArrived = false;
     Ref<ItemCarrier> helper;
 
-    // The helper stands at the toilet with rolls: it puts one each half second into a cabin with room.
-    void SetHelperArrived(ItemCarrier& arrived) {
-        helper = arrived;
-        helperArrived = true;
-    }
-
     // Cabin 0 or cabin 1 has a roll.
-    bool PaperAvailable() const { return itemsCount[0] > 0 || itemsCount[1] > 0; }
+    bool PaperAvailable() const;
     // A random free cabin with a roll, or -1.
-    int FindFreeRandomCabin() const {
-        std::array<int, 2> free{};
-        int count = 0;
-        for (int cabin = 0; cabin < 2; ++cabin) {
-            if (cabinIsEmpty[cabin] && itemsCount[cabin] > 0) free[count++] = cabin;
-        }
-        return count == 0 ? -1 : free[Random::Range(0, count)];
-    }
-    void TakeACabin(WorkerController& workerController, int cabinID) {
-        cabinIsEmpty[cabinID] = false;
-        cabinWorker[cabinID] = &workerController.Owner();
-        workerController.Run(workerController.HideWorker());
-    }
+    int FindFreeRandomCabin() const;
+    int TryToFindFreeCabin() const { return FindFreeRandomCabin(); }
+    void TakeACabin(WorkerController& workerController, int cabinID);
+    void SetHelperArrived(ItemCarrier& helperController);
+    void UpdateToiledData();
+    // A random cabin with room for a roll, or -1.
+    int FindFreeRandomSlot() const;
+    // The first cabin with room for a roll, or -1.
+    int FindFreeSlotOrdered() const;
 
 private:
-    static constexpr int toiletRoll = 5;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
 
-    void OnCreate() override {
-        if (!boxCollider) boxCollider = Get<BoxCollider>();
-    }
-    void OnFrame() override {
-        if (!helperArrived || !helper) return;
-        if (currentMoveDelay < moveDelay) {
-            currentMoveDelay += Time::Delta();
-            return;
-        }
-        currentMoveDelay = 0;
-        const int cabin = itemsCount[0] < capacity ? 0 : (itemsCount[1] < capacity ? 1 : -1);
-        ItemController* roll = helper->FindItem(toiletRoll);
-        if (cabin < 0 || !roll) {
-            helperArrived = false;
-            if (cabin < 0) {
-                helper->ThrowEverythingToTrashCan();
-            } else {
-                helper->SetIdle();
-            }
-            return;
-        }
-        helper->RemoveItemFromPlayer(*roll);
-        roll->flyToPlayer = false;
-        roll->removeAfterFlying = true;
-        roll->FlyObject(Owner(), 0);
-        ++itemsCount[cabin];
-    }
+    void InitBlock();
+    // The cabin with the fewest rolls among those with room, the lowest on a tie; -1 for none.
+    int EmptiestCabin() const;
+    void PlayerStep();
+    void HelperStep();
+    void CabinTimers();
+    void FreeCabin(int cabinID);
+    void ShowStock(int cabinID);
+    // Counts the shared pace; true when an item may move now.
+    bool Pace();
+    // Flies a roll taken from someone's hands into the toilet, where it is gone.
+    void Swallow(ItemController& roll);
 };

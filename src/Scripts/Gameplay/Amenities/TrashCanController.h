@@ -3,18 +3,28 @@
 #include "Engine/Scene/Component.h"
 
 class ItemCarrier;
+class PlayerController;
 
-// The trash can by the door. This is the part that the helper uses: once it stands there, the can takes
-// the top item of its stack each half second until its hands are empty, and the helper goes idle.
+// The trash can, which swallows whatever the player or the helper carries, the top of the stack first.
 class TrashCanController : public Component {
 public:
-    float moveDelay = 0.5f;  // seconds between two items thrown away
-    float currentMoveDelay = 0;
+    Ref<PlayerController> player;
+    bool playerInside = false;
     bool helperArrived = false;
+    float moveDelay = 0.5f;  // seconds between two items, for the player and the helper alike
+    float currentMoveDelay = 0;
     Ref<ItemCarrier> helper;
+    Ref<Object> mouth;  // where thrown items fly to; the can itself when unset
 
-    void SetHelperArrived(ItemCarrier& arrived);
+    void SetHelperArrived(ItemCarrier& helperController);
 
 private:
+    void OnStart() override;
     void OnFrame() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+
+    bool Pace();
+    // Takes the top of that carrier's stack; false when its hands are empty.
+    bool TakeTop(ItemCarrier& carrier, bool withSound);
 };

@@ -6,6 +6,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
+#include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Player/CharacterLocomotion.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
@@ -201,6 +202,8 @@ void PlayerController::AddPCToPlayer(Object& pc, Object* flame) {
     // The first burning computer is the one that the way to the repair room is shown for.
     if (G::O && G::O->Metrics && G::O->Metrics->GetVariable("first_time_pc_repair").number == 0) {
         G::O->Metrics->SetVariable("first_time_pc_repair", 1);
+        if (auto* repairRoom = FindFirst<RepairRoomController>(); repairRoom && repairRoom->stepsPlace)
+            Tutorial::ShowSteps(*repairRoom->stepsPlace);
     }
 }
 

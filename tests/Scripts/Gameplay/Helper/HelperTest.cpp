@@ -147,10 +147,11 @@ TEST_F(Helping, AHelperHiredBeforeTheToiletServesTheToiletAtOnce) {
     toilet.Add<BoxCollider>(
         {.center = {0, 0.6f, 0}, .size = {1, 1.2f, 1}, .isTrigger = true, .obstructsNavigation = false});
     auto& cabins = toilet.Add<ToiletController>();
-    cabins.itemsCount = {0, 0};
     AddStand(room, {.name = "RollStand", .food = "ToiletRoll", .at = {-4.5f, 0, 8.8f}, .heading = 180})
         .Require<DispenserController>()
         .InitItems();
+    game->Play(0.1f);            // the toilet sets up its first rolls as it starts
+    cabins.itemsCount = {0, 0};  // and then has none
     EXPECT_TRUE(Follow([&] { return cabins.itemsCount[0] + cabins.itemsCount[1] > 0; }, 90));
     EXPECT_TRUE(seen.contains(Status::CourierDeliver));
 }
