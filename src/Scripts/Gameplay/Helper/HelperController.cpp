@@ -96,19 +96,6 @@ void HelperController::AddItemToPlayer(DispenserController& dispenserController)
 
 void HelperController::RemoveItemFromPlayer(ItemController& item) { ItemCarrier::RemoveItemFromPlayer(item); }
 
-void HelperController::StartCarrying() {
-    if (isCarryingAnimation) return;
-    if (tray) tray->SetActive(true);
-    CrossFade("Carrying");
-    isCarryingAnimation = true;
-}
-
-void HelperController::StopCarrying() {
-    if (tray) tray->SetActive(false);
-    CrossFade("BlendTree");
-    isCarryingAnimation = false;
-}
-
 void HelperController::Carry() { CrossFade("Carrying"); }
 
 void HelperController::CrossFade(const char* state) {

@@ -28,7 +28,6 @@ public:
     };
 
     Ref<Object> handGroup;  // not read
-    bool isCarryingAnimation = false;
     int capacity = 3;
     Ref<::Animator> animator;
     Ref<NavAgent> navMeshAgent;
@@ -77,8 +76,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
-    void StartCarrying() override;
-    void StopCarrying() override;
+    void ShowPose(const char* state) override { CrossFade(state); }
     void CheckWalk();
     void Arrive();
     void WalkTo(Vec3 point);

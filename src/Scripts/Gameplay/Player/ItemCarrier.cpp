@@ -116,3 +116,16 @@ void ItemCarrier::Recount() {
     actualItemsInHands = static_cast<int>(
         std::ranges::count_if(items, [](const Ref<ItemController>& entry) { return entry->inHands; }));
 }
+
+void ItemCarrier::StartCarrying() {
+    if (items.empty() || isCarryingAnimation) return;
+    if (tray) tray->SetActive(true);
+    ShowPose("Carrying");
+    isCarryingAnimation = true;
+}
+
+void ItemCarrier::StopCarrying() {
+    if (tray) tray->SetActive(false);
+    ShowPose(FreePose());
+    isCarryingAnimation = false;
+}

@@ -19,6 +19,7 @@ public:
     Ref<Object> defaultItemHandlePoint;      // the base of the restack; `itemHandlePoint` unless set
     int actualItemsInHands = 0;              // items of `items` whose flight has ended
     Ref<Object> tray;                        // shown while anything is in the hands
+    bool isCarryingAnimation = false;        // the carry pose is on
 
     // Items still flying count, so that no source hands out more than fits.
     virtual bool CanPlayerTakeOneMoreItem() const = 0;
@@ -54,9 +55,14 @@ protected:
     // A carrier that has creation work of its own calls this first.
     void OnCreate() override;
 
-    // The first item has arrived in empty hands, and the hands have been emptied: each carrier's own pose.
-    virtual void StartCarrying() {}
-    virtual void StopCarrying() {}
+    // The first item has arrived in empty hands: the tray and the pose "Carrying". The hands have been
+    // emptied: the tray goes, and the carrier's own free pose comes back.
+    void StartCarrying();
+    void StopCarrying();
+    // Cross-fades the carrier's figure to a state of its animator; a carrier without a figure shows none.
+    virtual void ShowPose(const char* /*state*/) {}
+    // The state in which the carrier walks and stands with empty hands.
+    virtual const char* FreePose() const { return "BlendTree"; }
     // Forgets every item at once and stops their flights, leaving them where they are.
     void DropAll();
 

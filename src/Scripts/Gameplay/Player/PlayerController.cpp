@@ -155,19 +155,6 @@ void PlayerController::CheckForGameCDsInHands() {
     if (bankTruckController) bankTruckController->SetAction("move_away");
 }
 
-void PlayerController::StartCarrying() {
-    if (items.empty() || isCarryingAnimation) return;
-    if (tray) tray->SetActive(true);
-    ChangeAnimation("Carrying");
-    isCarryingAnimation = true;
-}
-
-void PlayerController::StopCarrying() {
-    if (tray) tray->SetActive(false);
-    ChangeAnimation("Blend Tree");
-    isCarryingAnimation = false;
-}
-
 void PlayerController::ChangeAnimation(const char* state) {
     if (auto* locomotion = Get<CharacterLocomotion>()) locomotion->ChangeAnimation(state);
 }

@@ -12,7 +12,6 @@ class PlayerController : public ItemCarrier {
 public:
     Ref<Object> handGroup;  // the hands' group, which `SetDefaulHandlePosition` puts the hand point under
     int maxItemsInHands = 3;
-    bool isCarryingAnimation = false;
     bool isPCBroken = false;  // a burning computer is carried and not yet repaired
     Ref<Object> pcInHands;
     Ref<Object> pcFlame;
@@ -42,8 +41,8 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void StartCarrying() override;
-    void StopCarrying() override;
+    void ShowPose(const char* state) override { ChangeAnimation(state); }
+    const char* FreePose() const override { return "Blend Tree"; }
     void CheckForGameCDsInHands();
     void ChangeAnimation(const char* state);
     // Where the tutorial leads next, once something is picked up or handed over.

@@ -338,19 +338,6 @@ void WorkerController::AddItemToPlayer(DispenserController& dispenserController)
     ItemArrived(item);
 }
 
-void WorkerController::StartCarrying() {
-    if (isCarryingAnimation) return;
-    if (tray) tray->SetActive(true);
-    CrossFade("Carrying");
-    isCarryingAnimation = true;
-}
-
-void WorkerController::StopCarrying() {
-    if (tray) tray->SetActive(false);
-    CrossFade("BlendTree");
-    isCarryingAnimation = false;
-}
-
 // --- The wish cloud ---
 
 void WorkerController::SetWishes(const std::string& prefabName, int food) {

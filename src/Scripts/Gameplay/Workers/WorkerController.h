@@ -33,7 +33,6 @@ public:
     };
 
     Ref<Object> handGroup;  // not read
-    bool isCarryingAnimation = false;
     Ref<::Animator> animator;
     Ref<NavAgent> navMeshAgent;  // none on a seated worker
     float speed = 0;             // units per second, measured over the last frame
@@ -86,8 +85,7 @@ public:
     Routine WorkerAppearance();
 
 protected:
-    void StartCarrying() override;
-    void StopCarrying() override;
+    void ShowPose(const char* state) override { CrossFade(state); }
 
 private:
     void OnCreate() override;
