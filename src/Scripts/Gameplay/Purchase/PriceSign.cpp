@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/Template.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Globals/Global.h"
@@ -78,4 +80,13 @@ void PriceSign::FindPriceLabel() {
         price = *label;
         realValue = std::strtof(label->text.c_str(), nullptr);
     }
+}
+
+void PriceSign::PrepareSign() {
+    const std::string coin = "SM_Prop_Money_Coin_01";
+    coinPrefab = HasTemplate(coin) ? LoadTemplate(coin) : Template{};
+    playerInside = false;
+    FindPriceLabel();
+    activeCoins.clear();
+    if (Object* found = FindByTag("Player")) player = *found;
 }

@@ -49,6 +49,9 @@ protected:
     int TickTake(float asked) const;
     // Finds the label on `priceValue` and reads its starting text as the price.
     void FindPriceLabel();
+    // What every sign does as it is created: the flying coin's template, nobody on it, no coins in the air,
+    // the price read from its label, and the player found.
+    void PrepareSign();
 
 private:
     int fullPrice = 0;

@@ -23,11 +23,7 @@ void PurchaseBuildingPoint::OnCreate() {
     if (!G::O) return;
     if (title) title->text = G::O->L10n->GetText<L10nTypes::Worker_types>(buildingID);
     isActive = false;
-    coinPrefab = HasTemplate("SM_Prop_Money_Coin_01") ? LoadTemplate("SM_Prop_Money_Coin_01") : Template{};
-    playerInside = false;
-    FindPriceLabel();
-    activeCoins.clear();
-    if (Object* found = FindByTag("Player")) player = *found;
+    PrepareSign();
     InitBlock();
 }
 

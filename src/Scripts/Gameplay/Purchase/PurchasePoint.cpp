@@ -74,12 +74,8 @@ void PurchasePoint::OnCreate() {
     isActive = false;
     productType = design->product;
     timeToMakeProgress = static_cast<float>(design->sec_per_work);
-    coinPrefab = TemplateIfAny("SM_Prop_Money_Coin_01");
     bubblePrefab = TemplateIfAny("GUI/Bubble");
-    playerInside = false;
-    FindPriceLabel();
-    activeCoins.clear();
-    if (PlayerController* found = FindFirst<PlayerController>()) player = found->Owner();
+    PrepareSign();
     InitBlock();
 }
 

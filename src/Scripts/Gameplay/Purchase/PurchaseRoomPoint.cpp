@@ -33,11 +33,7 @@ void PurchaseRoomPoint::OnCreate() {
     updateK = G::O->Settings->purchaseRefreshTime;
     if (title) title->text = G::O->L10n->GetText<L10nTypes::Rooms>(placeID);
     isActive = false;
-    coinPrefab = HasTemplate("SM_Prop_Money_Coin_01") ? LoadTemplate("SM_Prop_Money_Coin_01") : Template{};
-    playerInside = false;
-    FindPriceLabel();
-    activeCoins.clear();
-    if (Object* found = FindByTag("Player")) player = *found;
+    PrepareSign();
     InitBlock();
 }
 
