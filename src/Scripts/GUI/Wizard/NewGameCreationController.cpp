@@ -255,30 +255,39 @@ void NewGameCreationController::DrawModels() {
     }
 }
 
+// A genre's or a theme's row: both take time rather than coins, tick when chosen, and are painted red while
+// the worker they need is missing, yet stay tappable so that the confirmation can say who that is.
+void NewGameCreationController::AddChoiceRow(Object& container, const ChoiceRow& choice) {
+    Object& row = Instantiate(featurePrefab, &container);
+    row.SetLocalScale(1);
+    row.SetName(choice.name);
+    auto& item = row.Require<FeatureItem>();
+    item.newGameCreationController = this;
+    SetText(item.text, choice.text);
+    SetText(item.time, TenthsText(diffFactor * static_cast<float>(choice.workTime)));
+    if (item.icon) item.icon->sprite = choice.sprite;
+    SetActive(item.timeBlock, true);
+    SetActive(item.checkboxBlock, true);
+    SetActive(item.priceBlock, false);
+    SetActive(item.checkboxOn, choice.chosen);
+    SetActive(item.checkboxOff, !choice.chosen);
+    item.type = choice.isTheme ? FeatureItem::ItemType::Theme : FeatureItem::ItemType::Genre;
+    item.ID = choice.id;
+    item.ExtraID = choice.keyWorker;
+    const bool missing = choice.keyWorker != 0 && !IsHired(choice.keyWorker);
+    item.Paint(choice.chosen, missing, !missing && choice.chosen);
+}
+
 void NewGameCreationController::DrawGenres() {
     ScreenGenreContainer->DestroyChildren();
     for (const auto& genre : genresList) {
-        Object& row = Instantiate(featurePrefab, ScreenGenreContainer.Get());
-        row.SetLocalScale(1);
-        row.SetName("Genre" + std::to_string(genre->id));
-        auto& item = row.Require<FeatureItem>();
-        item.newGameCreationController = this;
-        SetText(item.text, Texts().GetText<L10nTypes::Ganres>(genre->id));
-        SetText(item.time, TenthsText(diffFactor * static_cast<float>(genre->workertime_type_1 +
-                                                                      genre->workertime_type_2)));
-        if (item.icon) item.icon->sprite = "GameIcons/" + genre->pic;
-        SetActive(item.timeBlock, true);
-        SetActive(item.checkboxBlock, true);
-        SetActive(item.priceBlock, false);
-        const bool chosen = genre->id == currentGenre;
-        SetActive(item.checkboxOn, chosen);
-        SetActive(item.checkboxOff, !chosen);
-        item.type = FeatureItem::ItemType::Genre;
-        item.ID = genre->id;
-        item.ExtraID = genre->key_worker_type;
-        // Still clickable: the confirmation shows who is missing.
-        const bool missing = genre->key_worker_type != 0 && !IsHired(genre->key_worker_type);
-        item.Paint(chosen, missing, !missing && chosen);
+        AddChoiceRow(*ScreenGenreContainer, {.name = "Genre" + std::to_string(genre->id),
+                                             .text = Texts().GetText<L10nTypes::Ganres>(genre->id),
+                                             .workTime = genre->workertime_type_1 + genre->workertime_type_2,
+                                             .sprite = "GameIcons/" + genre->pic,
+                                             .chosen = genre->id == currentGenre,
+                                             .id = genre->id,
+                                             .keyWorker = genre->key_worker_type});
     }
 }
 
@@ -286,26 +295,15 @@ void NewGameCreationController::DrawThemes() {
     ScreenThemeContainer->DestroyChildren();
     for (const auto& theme : themesList) {
         if (theme->genre_id != currentGenre) continue;
-        Object& row = Instantiate(featurePrefab, ScreenThemeContainer.Get());
-        row.SetLocalScale(1);
-        row.SetName("Theme" + std::to_string(theme->id));
-        auto& item = row.Require<FeatureItem>();
-        item.newGameCreationController = this;
-        SetText(item.text, Texts().GetText<L10nTypes::Themes>(theme->id));
-        SetText(item.time, TenthsText(diffFactor * static_cast<float>(theme->workertime_type_1 +
-                                                                      theme->workertime_type_2)));
-        if (item.icon) item.icon->sprite = "GameIcons/" + Single(logosList, theme->pic, "Game_pictures").pic;
-        SetActive(item.timeBlock, true);
-        SetActive(item.checkboxBlock, true);
-        SetActive(item.priceBlock, false);
-        const bool chosen = theme->id == currentTheme;
-        SetActive(item.checkboxOn, chosen);
-        SetActive(item.checkboxOff, !chosen);
-        item.type = FeatureItem::ItemType::Theme;
-        item.ID = theme->id;
-        item.ExtraID = theme->key_worker_type;
-        const bool missing = theme->key_worker_type != 0 && !IsHired(theme->key_worker_type);
-        item.Paint(chosen, missing, !missing && chosen);
+        AddChoiceRow(*ScreenThemeContainer,
+                     {.name = "Theme" + std::to_string(theme->id),
+                      .text = Texts().GetText<L10nTypes::Themes>(theme->id),
+                      .workTime = theme->workertime_type_1 + theme->workertime_type_2,
+                      .sprite = "GameIcons/" + Single(logosList, theme->pic, "Game_pictures").pic,
+                      .chosen = theme->id == currentTheme,
+                      .isTheme = true,
+                      .id = theme->id,
+                      .keyWorker = theme->key_worker_type});
     }
 }
 

@@ -137,6 +137,17 @@ private:
 
     void DrawPlatforms();
     void DrawModels();
+    struct ChoiceRow {
+        std::string name;
+        std::string text;
+        int workTime = 0;  // of both workers, before the difficulty
+        std::string sprite;
+        bool chosen = false;
+        bool isTheme = false;  // or a genre
+        int id = 0;
+        int keyWorker = 0;
+    };
+    void AddChoiceRow(Object& container, const ChoiceRow& choice);
     void DrawGenres();
     void DrawThemes();
     void DrawFeatures();
