@@ -12,6 +12,9 @@ enum class Language {
 };
 // clang-format on
 
+// The text tables have a column for each language up to `Unknown`: all but the last.
+constexpr int textLanguageCount = static_cast<int>(Language::Hindi);
+
 // "English" for `Language::English`.
 const char* LanguageName(Language language);
 // From ISO codes such as "zh" and "TW"; the country may be empty.

@@ -12,7 +12,7 @@
 // language named as the language is. A text that a table leaves out reads as empty.
 class LocalizedType : public DataType {
 public:
-    static constexpr int languageCount = 43;  // every language but Hindi, which has no column
+    static constexpr int languageCount = textLanguageCount;
 
     // clang-format off
     std::string Afrikaans;

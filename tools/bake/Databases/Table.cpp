@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Language.h"
 #include "bake/Common/BakeError.h"
 #include "bake/Common/Csv.h"
 #include "bake/Common/Files.h"
@@ -10,49 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> languages = {"Afrikaans",
-                                            "Arabic",
-                                            "Basque",
-                                            "Belarusian",
-                                            "Bulgarian",
-                                            "Catalan",
-                                            "Chinese",
-                                            "Czech",
-                                            "Danish",
-                                            "Dutch",
-                                            "English",
-                                            "Estonian",
-                                            "Faroese",
-                                            "Finnish",
-                                            "French",
-                                            "German",
-                                            "Greek",
-                                            "Hebrew",
-                                            "Hungarian",
-                                            "Icelandic",
-                                            "Indonesian",
-                                            "Italian",
-                                            "Japanese",
-                                            "Korean",
-                                            "Latvian",
-                                            "Lithuanian",
-                                            "Norwegian",
-                                            "Polish",
-                                            "Portuguese",
-                                            "Romanian",
-                                            "Russian",
-                                            "SerboCroatian",
-                                            "Slovak",
-                                            "Slovenian",
-                                            "Spanish",
-                                            "Swedish",
-                                            "Thai",
-                                            "Turkish",
-                                            "Ukrainian",
-                                            "Vietnamese",
-                                            "ChineseSimplified",
-                                            "ChineseTraditional",
-                                            "Unknown"};
+// The languages that the text tables have columns for, in their order.
+const std::vector<std::string> languages = [] {
+    std::vector<std::string> names;
+    for (int at = 0; at < textLanguageCount; ++at)
+        names.emplace_back(LanguageName(static_cast<Language>(at)));
+    return names;
+}();
 
 Table ReadDesignTable(const fs::path& file) {
     const Csv csv = Csv::Read(file);
