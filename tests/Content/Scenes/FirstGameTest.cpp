@@ -269,3 +269,55 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
 }
 
 }  // namespace
+
+// What a player bought, part-paid and stocked is where it was after the game is started again.
+TEST_F(FirstGame, WhatThePlayerBoughtPaidAndStockedOutlivesARestart) {
+    Launch();
+    Shot("7-first-card");
+    CloseCard(1);
+    WalkOnto(MarkerAt(0));
+    ASSERT_TRUE(PlayUntil([] { return Desk(1).isActive; }, 20));
+    CloseCard(2);
+
+    // The artist's sign, paid for as long as the coins last and left unfinished.
+    const Vec3 sign = FindByName("Desk2")->FindBelow("Sign")->Position();
+    const float price = Desk(2).realValue;
+    WalkOnto(sign);
+    game->Play(1);
+    Shot("8-paying-sign");
+    game->Play(1);
+    Walk({{sign.x, 0, 2.2f}});
+    game->Play(0.5f);
+    const float owed = Desk(2).realValue;
+    EXPECT_GT(owed, 0);
+    EXPECT_LT(owed, price);
+    EXPECT_FALSE(Desk(2).isActive);
+    const std::string label = Desk(2).price->text;
+
+    // Beans in the machine's slot, with no milk to make coffee of them.
+    const auto beansSlot = [] {
+        for (ZoneSlotController* slot : FindAll<ZoneSlotController>())
+            if (slot->parentItemID == 1 && slot->slotNumber == 1) return slot;
+        return static_cast<ZoneSlotController*>(nullptr);
+    };
+    ASSERT_NE(beansSlot(), nullptr);
+    Walk({{-2.2f, 0, 4}, {-2.2f, 0, 9}, {MarkerAt(1).x, 0, 9}, MarkerAt(1)});
+    PlayUntil([] { return Hands().actualItemsInHands == 3; }, 5);
+    Walk({{MarkerAt(1).x, 0, 9}, {MarkerAt(3).x, 0, 9}, MarkerAt(3)});
+    PlayUntil([] { return Hands().items.empty(); }, 5);
+    game->Play(1);
+    const int stocked = beansSlot()->itemsCount;
+    EXPECT_EQ(stocked, 3);
+    const int money = Money();
+    Shot("9-stocked");
+
+    Launch();
+    game->Play(2);
+    Shot("10-after-restart");
+    EXPECT_TRUE(Desk(1).isActive);
+    EXPECT_FALSE(Desk(2).isActive);
+    EXPECT_EQ(Desk(2).realValue, owed);
+    EXPECT_EQ(Desk(2).price->text, label) << "the sign shows what is still owed";
+    EXPECT_EQ(beansSlot()->itemsCount, stocked);
+    EXPECT_EQ(Money(), money);
+}
