@@ -1,6 +1,7 @@
 // The studio's first game played from a new save as a player plays it: only the joystick, taps and typing,
 // with the tutorial's markers showing the way. Then a restart over a save that a player has changed.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
 #include "Platform/OffscreenContext.h"
+#include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
@@ -133,9 +135,8 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
     // Step 2: the coder's desk bought on its sign.
     const int start = Money();
     WalkOnto(MarkerAt(0));
-    game->Play(0.5f);
-    Shot("1-buying-desk");
     ASSERT_TRUE(PlayUntil([] { return Desk(1).isActive; }, 20));
+    Shot("1-desk-bought");
     EXPECT_LT(Money(), start);
     CloseCard(2);
 
@@ -168,6 +169,7 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
     // Step 3: the bus brings the coder, who sits down and falls asleep wishing for coffee; step 4 follows.
     ASSERT_TRUE(PlayUntil([] { return !CardText().empty(); }, 90)) << "the coder came and slept";
     EXPECT_EQ(Desk(1).currentState, State::Sleeping);
+    EXPECT_TRUE(game->Visible("EmployeeContainer/EmployeeBlock")) << "the coder's request card";
     Shot("2-asleep");
     CloseCard(3);
     CloseCard(4);
@@ -212,8 +214,12 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
         EXPECT_NE(Desk(1).currentState, State::Sleeping);
         ++coffees;
         if (first) {
-            game->Play(3);
+            // Each work step's bubble flies into the game's bar, which then rises.
+            const int code = made->code_current;
+            ASSERT_TRUE(PlayUntil([] { return !FindAll<FlyToCanvas>().empty(); }, 30)) << "a work bubble";
+            game->Play(0.4f);
             Shot("5-bars-filling");
+            EXPECT_TRUE(PlayUntil([&] { return made->code_current > code; }, 5));
         }
         first = false;
         Walk({{-2.2f, 0, 6.85f}});
@@ -283,9 +289,16 @@ TEST_F(FirstGame, WhatThePlayerBoughtPaidAndStockedOutlivesARestart) {
     const Vec3 sign = FindByName("Desk2")->FindBelow("Sign")->Position();
     const float price = Desk(2).realValue;
     WalkOnto(sign);
-    game->Play(1);
-    Shot("8-paying-sign");
-    game->Play(1);
+    // Coins fly from the player to the sign's label while it takes them.
+    size_t coins = 0;
+    PlayUntil(
+        [&] {
+            if (coins == 0 && !Desk(2).activeCoins.empty()) Shot("8-paying-sign");
+            coins = std::max(coins, Desk(2).activeCoins.size());
+            return false;
+        },
+        2);
+    EXPECT_GT(coins, 0u);
     Walk({{sign.x, 0, 2.2f}});
     game->Play(0.5f);
     const float owed = Desk(2).realValue;
