@@ -91,22 +91,27 @@ void AddCornerButtons(Object& screen, MainGUI& gui) {
     gui.freeCoinsNotification = &badge;
 }
 
-// Staff and equipment, down the right edge.
+// Staff and equipment, in the right column under the settings, clear of the office's middle.
 void AddUpgradeButtons(Object& screen, MainGUI& gui) {
     gui.tutorialUpgradeButton =
-        &SideButton(screen, "StaffButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, 0}),
+        &SideButton(screen, "StaffButton", kit::Centred({1, 1}, Vec2(150), {-margin - 105, -margin - 300}),
                     "Icons/Staff", "main_staff", kit::Style::Video, [] { Host().StaffUpgradePopup(); })
              .root;
     gui.tutorialTechnicsUpgradeButton =
-        &SideButton(screen, "EquipmentButton", kit::Centred({1, 0.62f}, Vec2(150), {-margin - 105, -240}),
-                    "Icons/Machines", "main_equipment", kit::Style::Video, [] { Host().UpgradePopup(); })
+        &SideButton(screen, "EquipmentButton",
+                    kit::Centred({1, 1}, Vec2(150), {-margin - 105, -margin - 540}), "Icons/Machines",
+                    "main_equipment", kit::Style::Video, [] { Host().UpgradePopup(); })
              .root;
 }
+
+constexpr float blockWidth = 580;  // the development block, narrow enough to leave the office's middle
+constexpr float blockTitle = 134;  // the icon and the game's name above the bars
+constexpr float barWidth = blockWidth - 26 - 20 - 2 * theme::rim;
 
 // One bar of the game in development, with the layer above it into which work bubbles fly.
 Object& AddProgressBar(Object& column, const std::string& name, const std::string& icon, Color color,
                        Ref<Image>& fill, Ref<Text>& value, Ref<Object>& overlay, Ref<Object>& endpoint) {
-    kit::BarParts bar = kit::Bar(column, name, kit::Sized({600, 60}), icon, color);
+    kit::BarParts bar = kit::Bar(column, name, kit::Sized({barWidth, 60}), icon, color);
     fill = &bar.fill;
     value = &bar.value;
     Object& layer = kit::Element(bar.root, "Overlay", kit::Fill());
@@ -134,9 +139,14 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
             {.style = kit::Style::Go, .labelKey = "main_new_game", .icon = "Icons/Gamepad", .textSize = 56}),
         [&gui] { gui.onCreateGameClick(); });
 
-    kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({690, 450}));
+    // As tall as the bars that the game has: the panel's layout fits its height to them, under the title.
+    kit::PanelParts block = kit::Panel(area, "ActiveGameBlock", kit::Sized({blockWidth, 0}));
+    for (Object* part : block.root.Children())
+        part->Add<LayoutElement>(LayoutElement::Options{.ignoreLayout = true});
+    block.root.Add<VerticalLayout>(LayoutGroup::Options{
+        .padding = {.left = 26, .right = 20, .top = blockTitle, .bottom = 22}, .fitHeight = true});
     gui.activeGameBlock = &block.root;
-    Object& ring = kit::Element(block.body, "IconRing", kit::At({0, 1}, Vec2(120), {18, -18}));
+    Object& ring = kit::Element(block.body, "IconRing", kit::At({0, 1}, Vec2(108), {14, -12}));
     ring.Add<Image>(Image::Options{.sprite = "Ui/Circle", .color = theme::track, .raycastTarget = false});
     gui.gameIconFill = &kit::Element(ring, "Fill", kit::Fill())
                             .Add<Image>(Image::Options{.sprite = "Ui/Ring",
@@ -145,9 +155,10 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
                                                        .fill = Image::Fill::Radial,
                                                        .origin = Image::Origin::Top,
                                                        .raycastTarget = false});
-    gui.gameIcon = &kit::Icon(ring, "Icon", kit::Fill(18), "Icons/Disc");
+    gui.gameIcon = &kit::Icon(ring, "Icon", kit::Fill(16), "Icons/Disc");
     // The player's own words, shown as typed, and kept inside the block however long they are.
-    Object& nameFrame = kit::Element(block.body, "GameNameFrame", kit::Inset(156, 24, 272, 24));
+    Object& nameFrame =
+        kit::Element(block.body, "GameNameFrame", kit::At({0, 1}, {blockWidth - 160, 108}, {136, -12}));
     nameFrame.Add<ClipRect>();
     gui.gameNameText = &kit::Label(nameFrame, "GameName", kit::Fill(),
                                    {.size = theme::headingSize,
@@ -155,9 +166,9 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
                                     .alignment = Alignment::Left,
                                     .wrap = false});
     gui.gameNameText->richText = false;
-    Object& bars = kit::Element(block.body, "Bars", kit::Inset(30, 24, 18, 130));
+    Object& bars = kit::Element(block.root, "Bars", kit::Sized({barWidth, 0}));
     bars.Add<VerticalLayout>(
-        LayoutGroup::Options{.spacing = Vec2(10), .childAlignment = Alignment::UpperLeft});
+        LayoutGroup::Options{.spacing = Vec2(16), .childAlignment = Alignment::UpperLeft, .fitHeight = true});
     gui.barLeft = &AddProgressBar(bars, "CodeBar", "Icons/Code", theme::info, gui.codeFill, gui.codeText,
                                   gui.barLeftOverlay, gui.bubbleEndpointLeftOverlay);
     gui.barRight = &AddProgressBar(bars, "ArtBar", "Icons/Art", theme::close, gui.graphicsFill,

@@ -88,9 +88,9 @@ TEST_F(Effects, ABubbleShowsTheIconOfItsProductAndFliesIntoItsBarAndIsGone) {
     bubble.startTransform = *FindByName("Desk1");
     bubble.StartFly();
     const Ref<Object> flying = bubble.Owner();
-    game->Play(2.4f);
+    game->Play(2.46f);
     ASSERT_TRUE(flying);
-    EXPECT_LT(glm::distance(flying->Position(), Screen().bubbleEndpointLeftOverlay->Position()), 20);
+    EXPECT_LT(glm::distance(flying->Position(), Screen().bubbleEndpointLeftOverlay->Position()), 8);
     game->Play(0.2f);
     EXPECT_FALSE(flying) << "gone at the end of its flight";
 
