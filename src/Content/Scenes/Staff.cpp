@@ -13,7 +13,6 @@
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
-#include "Engine/Ui/Text.h"
 #include "Scripts/Gameplay/Effects/CharFadeIn.h"
 #include "Scripts/Gameplay/Workers/WishesCloudController.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
@@ -106,18 +105,13 @@ void BuildWalker(Object& root, const PersonLook& look) {
     agent.SetEnabled(false);
 }
 
-// The "Zz" over a dozing head; the clip "Sleeping" shows it and lets it rise.
+// The sleep sign over a dozing head; the clip "Sleeping" shows it and lets it rise.
 void AddSnore(Object& model) {
     Object& zz = model.AddChild("Zz");
-    zz.Add<RectTransform>(Placement{.size = {0.6f, 0.4f}});
-    zz.SetLocalPosition({0.5f, 1.25f, 0});
+    zz.Add<RectTransform>(Placement{.size = {0.7f, 0.7f}});
+    zz.SetLocalPosition({0.55f, 1.55f, 0});
     zz.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
-    zz.Add<Text>(Text::Options{.text = "Zz",
-                               .fontSize = 0.34f,
-                               .weight = FontWeight::Black,
-                               .color = Rgb(0xFFFFFF),
-                               .outlineColor = palette::panel,
-                               .outlineWidth = 0.04f});
+    zz.Add<Image>({.sprite = "Icons/Sleep", .preserveAspect = true, .raycastTarget = false});
     zz.SetActive(false);
 }
 
