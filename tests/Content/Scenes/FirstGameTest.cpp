@@ -23,6 +23,7 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/FlyToCanvas.h"
+#include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
@@ -214,12 +215,14 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
         EXPECT_NE(Desk(1).currentState, State::Sleeping);
         ++coffees;
         if (first) {
-            // Each work step's bubble flies into the game's bar, which then rises.
+            // Each work step's bubble flies into the game's bar, which then rises, and its label with it.
             const int code = made->code_current;
             ASSERT_TRUE(PlayUntil([] { return !FindAll<FlyToCanvas>().empty(); }, 30)) << "a work bubble";
             game->Play(0.4f);
             Shot("5-bars-filling");
             EXPECT_TRUE(PlayUntil([&] { return made->code_current > code; }, 5));
+            EXPECT_EQ(G::O->mainGUI->codeText->text,
+                      std::to_string(made->code_current) + "/" + std::to_string(made->code_target));
         }
         first = false;
         Walk({{-2.2f, 0, 6.85f}});
