@@ -447,20 +447,13 @@ void NewGameCreationController::ToggleFeature(int featureID) {
     UpdateScreen();
 }
 
-void NewGameCreationController::ChooseGenre(int genreID) {
-    if (buttonsLockedGenreTheme || IsHiding()) return;
-    buttonsLockedGenreTheme = true;
-    Invoke(&NewGameCreationController::UnlockButtonsGenre, 1.5f);
-    Object& window = Instantiate(confirmPrefab, Owner().Parent());
-    window.SetLocalScale(1);
-    auto& popup = window.Require<ConfirmGenrePopup>();
-    popup.newGameCreationController = this;
-    popup.selectID = genreID;
-    confirmation = &popup;
-    popup.Init(false);
-}
+void NewGameCreationController::ChooseGenre(int genreID) { OpenConfirmation(genreID, false); }
 
-void NewGameCreationController::ChooseTheme(int themeID) {
+void NewGameCreationController::ChooseTheme(int themeID) { OpenConfirmation(themeID, true); }
+
+// The confirmation of a genre or a theme, over the wizard; the choice is locked for 1.5 s against double
+// taps.
+void NewGameCreationController::OpenConfirmation(int selectedID, bool isTheme) {
     if (buttonsLockedGenreTheme || IsHiding()) return;
     buttonsLockedGenreTheme = true;
     Invoke(&NewGameCreationController::UnlockButtonsGenre, 1.5f);
@@ -468,9 +461,9 @@ void NewGameCreationController::ChooseTheme(int themeID) {
     window.SetLocalScale(1);
     auto& popup = window.Require<ConfirmGenrePopup>();
     popup.newGameCreationController = this;
-    popup.selectID = themeID;
+    popup.selectID = selectedID;
     confirmation = &popup;
-    popup.Init(true);
+    popup.Init(isTheme);
 }
 
 void NewGameCreationController::ConfirmAction(int selectedID) {

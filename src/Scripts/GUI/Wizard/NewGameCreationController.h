@@ -148,6 +148,7 @@ private:
         int keyWorker = 0;
     };
     void AddChoiceRow(Object& container, const ChoiceRow& choice);
+    void OpenConfirmation(int selectedID, bool isTheme);
     void DrawGenres();
     void DrawThemes();
     void DrawFeatures();

@@ -290,11 +290,5 @@ Routine HelperController::HideWorker() {
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     CrossFade("FadeOut");
     co_await Seconds(fadeOutDelay);
-    float elapsed = 0;
-    while (true) {
-        elapsed += Time::Delta();
-        Owner().SetLocalScale(std::clamp(1 - elapsed / shrinkTime, 0.0f, 1.0f));
-        if (elapsed > shrinkTime) break;
-        co_await NextFrame();
-    }
+    co_await ShrinkAway(shrinkTime);
 }

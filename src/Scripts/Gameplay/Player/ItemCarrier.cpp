@@ -129,3 +129,13 @@ void ItemCarrier::StopCarrying() {
     ShowPose(FreePose());
     isCarryingAnimation = false;
 }
+
+Routine ItemCarrier::ShrinkAway(float seconds) {
+    float elapsed = 0;
+    while (true) {
+        elapsed += Time::Delta();
+        Owner().SetLocalScale(std::clamp(1 - elapsed / seconds, 0.0f, 1.0f));
+        if (elapsed > seconds) break;
+        co_await NextFrame();
+    }
+}

@@ -63,6 +63,8 @@ protected:
     virtual void ShowPose(const char* /*state*/) {}
     // The state in which the carrier walks and stands with empty hands.
     virtual const char* FreePose() const { return "BlendTree"; }
+    // Shrinks the carrier's object to nothing over that many seconds, as a walker leaves the office.
+    Routine ShrinkAway(float seconds);
     // Forgets every item at once and stops their flights, leaving them where they are.
     void DropAll();
 

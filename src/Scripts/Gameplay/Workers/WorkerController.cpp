@@ -175,13 +175,7 @@ Routine WorkerController::FadeOut() {
     SetAgentOn(false);
     CrossFade("FadeOut");
     co_await Seconds(fadeOutDelay);
-    float elapsed = 0;
-    while (true) {
-        elapsed += Time::Delta();
-        Owner().SetLocalScale(std::clamp(1 - elapsed / shrinkTime, 0.0f, 1.0f));
-        if (elapsed > shrinkTime) break;
-        co_await NextFrame();
-    }
+    co_await ShrinkAway(shrinkTime);
 }
 
 Routine WorkerController::HideWorker() { co_await FadeOut(); }
