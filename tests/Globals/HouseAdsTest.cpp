@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Input.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "Globals/HouseAds.h"
 #include "Platform/OffscreenContext.h"
 #include "Platform/Picture.h"
+#include "devices/Pictures.h"
 
 namespace {
 
@@ -58,22 +60,9 @@ protected:
         glClearColor(0.55f, 0.82f, 0.42f, 1);  // the lawn, as the world would leave it
         glClear(GL_COLOR_BUFFER_BIT);
         renderer.Draw();
-        Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-        for (int row = 0; row < height / 2; ++row) {
-            std::swap_ranges(picture.rgba.begin() + row * width * 4,
-                             picture.rgba.begin() + (row + 1) * width * 4,
-                             picture.rgba.begin() + (height - 1 - row) * width * 4);
-        }
-        return picture;
+        return WorldRenderer::ReadPixels();
     }
-    static Color At(const Picture& picture, Vec2 layoutPoint) {
-        const float scale = picture.width / 1080.0f;
-        const int x = static_cast<int>(layoutPoint.x * scale);
-        const int y = picture.height - 1 - static_cast<int>(layoutPoint.y * scale);
-        const uint8_t* pixel = &picture.rgba[(size_t(y) * picture.width + x) * 4];
-        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
-    }
+    static Color At(const Picture& picture, Vec2 layoutPoint) { return PixelAt(picture, layoutPoint); }
     static bool Near(Color a, Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.08f;
     }

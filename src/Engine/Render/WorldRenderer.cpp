@@ -557,7 +557,7 @@ void WorldRenderer::Draw() {
     glViewport(0, 0, width, height);
 }
 
-Picture WorldRenderer::ReadPixels() const {
+Picture WorldRenderer::ReadPixels() {
     const Vec2 pixels = Screen::Current().Pixels();
     Picture picture{static_cast<int>(pixels.x), static_cast<int>(pixels.y), {}};
     const size_t rowBytes = static_cast<size_t>(picture.width) * 4;

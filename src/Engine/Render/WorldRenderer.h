@@ -32,7 +32,7 @@ public:
     // default front faces.
     void Draw();
     // The screen as it is now in the default framebuffer, opaque, top row first.
-    Picture ReadPixels() const;
+    static Picture ReadPixels();
     const Stats& LastFrame() const;
 
 private:

@@ -9,6 +9,7 @@
 #include "Content/Animations/UiAnimations.h"
 #include "Content/Ui/Kit.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Input.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Button.h"
@@ -151,13 +152,11 @@ TEST_P(Kit, DrawsInTheThemesColours) {
     renderer.Draw();
     const int width = static_cast<int>(GetParam().x);
     const int height = static_cast<int>(GetParam().y);
-    Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
+    const Picture picture = WorldRenderer::ReadPixels();
     const auto colourAt = [&](const std::string& path, Vec2 fraction) {
         const Rect area = canvas->Child(path).Rectangle()->WorldRect();
         const Vec2 pixel = Screen::Current().ToPixels(area.min + area.Size() * fraction);
-        // GL reads the bottom row first.
-        const uint8_t* rgba = &picture.rgba[(size_t(height - 1 - int(pixel.y)) * width + int(pixel.x)) * 4];
+        const uint8_t* rgba = &picture.rgba[(size_t(int(pixel.y)) * width + int(pixel.x)) * 4];
         return Rgb(uint32_t(rgba[0]) << 16 | uint32_t(rgba[1]) << 8 | rgba[2]);
     };
     const auto near = [](Color a, Color b) {
@@ -169,10 +168,6 @@ TEST_P(Kit, DrawsInTheThemesColours) {
     EXPECT_TRUE(
         near(colourAt("Sample/Panel/Body/Go/Body", {0.5f, 0.02f}), theme::go.Darker(theme::lipDarkening)))
         << "the lower lip";
-    for (int row = 0; row < height / 2; ++row) {
-        std::swap_ranges(picture.rgba.begin() + row * width * 4, picture.rgba.begin() + (row + 1) * width * 4,
-                         picture.rgba.begin() + (height - 1 - row) * width * 4);
-    }
     SavePng(picture, "/tmp/kit-sample-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Ui/ClipRect.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/ScrollView.h"
@@ -12,6 +13,7 @@
 #include "Platform/OffscreenContext.h"
 #include "Platform/Picture.h"
 #include "UiWorld.h"
+#include "devices/Pictures.h"
 
 namespace {
 
@@ -26,25 +28,10 @@ protected:
         glClearColor(background.r, background.g, background.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         renderer.Draw();
-        Picture picture{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
-        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.rgba.data());
-        // GL reads the bottom row first.
-        for (int row = 0; row < height / 2; ++row) {
-            std::swap_ranges(picture.rgba.begin() + row * width * 4,
-                             picture.rgba.begin() + (row + 1) * width * 4,
-                             picture.rgba.begin() + (height - 1 - row) * width * 4);
-        }
-        return picture;
+        return WorldRenderer::ReadPixels();
     }
 
-    // The pixel at a point of the layout, which counts up from the lower left corner.
-    static Color At(const Picture& picture, Vec2 layoutPoint) {
-        const float scale = picture.width / 1080.0f;
-        const int x = static_cast<int>(layoutPoint.x * scale);
-        const int y = picture.height - 1 - static_cast<int>(layoutPoint.y * scale);
-        const uint8_t* pixel = &picture.rgba[(size_t(y) * picture.width + x) * 4];
-        return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1};
-    }
+    static Color At(const Picture& picture, Vec2 layoutPoint) { return PixelAt(picture, layoutPoint); }
 
     // How many pixels of a layout rectangle are near a colour.
     static int Count(const Picture& picture, Rect area, Color wanted) {

@@ -5,6 +5,7 @@
 #include "Engine/Ui/UiRenderer.h"
 #include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
+#include "devices/Pictures.h"
 
 namespace {
 
@@ -22,24 +23,6 @@ protected:
         game->draw();
         game->SaveFrame(testing::TempDir() + "discs-" + name + ".png");
         return worldRenderer.ReadPixels();
-    }
-
-    // Pixels that differ clearly between two pictures of the same size, inside a box of pixels from the top
-    // left.
-    static int Changed(const Picture& one, const Picture& other, Vec2 from, Vec2 to) {
-        int changed = 0;
-        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-                const size_t at =
-                    (static_cast<size_t>(y) * static_cast<size_t>(one.width) + static_cast<size_t>(x)) * 4;
-                int difference = 0;
-                for (int channel = 0; channel < 3; ++channel) {
-                    difference += std::abs(one.rgba[at + channel] - other.rgba[at + channel]);
-                }
-                changed += difference > 60;
-            }
-        }
-        return changed;
     }
 
     OffscreenContext context{540, 960};
@@ -65,11 +48,11 @@ TEST_F(DiscSalesLook, ThePrinterPrintsOntoItsShelfAndTheTruckComesToBuy) {
     game->Play(printer.speed - 2);
     const Picture printing = Shot("printing");
     // The printer stands right of the middle, a little above it.
-    EXPECT_GT(Changed(idle, printing, {270, 250}, {540, 480}), 1500)
+    EXPECT_GT(ChangedPixels(idle, printing, {270, 250}, {540, 480}), 1500)
         << "the queue, the monitor and the disc show";
     game->Play(2 * printer.speed);
     const Picture shelf = Shot("shelf");
-    EXPECT_GT(Changed(printing, shelf, {270, 350}, {400, 430}), 100) << "discs lie on the shelf";
+    EXPECT_GT(ChangedPixels(printing, shelf, {270, 350}, {400, 430}), 100) << "discs lie on the shelf";
 
     WalkToShelf();
     PlayUntil([] { return Hands().actualItemsInHands == 3; }, 3);
@@ -83,13 +66,14 @@ TEST_F(DiscSalesLook, ThePrinterPrintsOntoItsShelfAndTheTruckComesToBuy) {
     const Picture waiting = Shot("waiting");
     EXPECT_EQ(Hands().items.size(), 3u) << "nothing sold from beside the place to stand";
     // The truck fills the near lane below the player.
-    EXPECT_GT(Changed(emptyBay, waiting, {200, 560}, {540, 700}), 15000) << "the truck stands at its bay";
+    EXPECT_GT(ChangedPixels(emptyBay, waiting, {200, 560}, {540, 700}), 15000)
+        << "the truck stands at its bay";
 
     game->WalkAlong({bay}, 0.15f);
     PlayUntil([] { return Hands().items.size() < 3; }, 2);
     game->Play(0.2f);
     const Picture paying = Shot("paying");
-    EXPECT_GT(Changed(waiting, paying, {0, 0}, {540, 400}), 3000) << "coins fly up to the money bar";
+    EXPECT_GT(ChangedPixels(waiting, paying, {0, 0}, {540, 400}), 3000) << "coins fly up to the money bar";
 }
 
 }  // namespace

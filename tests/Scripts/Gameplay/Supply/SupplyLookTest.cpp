@@ -7,6 +7,7 @@
 #include "Engine/Ui/UiRenderer.h"
 #include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
+#include "devices/Pictures.h"
 
 namespace {
 
@@ -18,23 +19,6 @@ protected:
             uiRenderer.Draw();
         };
         game->read = [this] { return worldRenderer.ReadPixels(); };
-    }
-
-    // Pixels that differ between two pictures of the same size inside `box` (pixels from the top left).
-    static int Changed(const Picture& one, const Picture& other, Vec2 from, Vec2 to) {
-        int changed = 0;
-        for (int y = static_cast<int>(from.y); y < static_cast<int>(to.y); ++y) {
-            for (int x = static_cast<int>(from.x); x < static_cast<int>(to.x); ++x) {
-                const size_t at =
-                    (static_cast<size_t>(y) * static_cast<size_t>(one.width) + static_cast<size_t>(x)) * 4;
-                int difference = 0;
-                for (int channel = 0; channel < 3; ++channel) {
-                    difference += std::abs(one.rgba[at + channel] - other.rgba[at + channel]);
-                }
-                changed += difference > 60;
-            }
-        }
-        return changed;
     }
 
     OffscreenContext context{1080, 1920};
@@ -53,7 +37,8 @@ TEST_F(SupplyLook, TheStackStandsOnTheTrayAndTheMachinesWork) {
     game->SaveFrame("/tmp/supply-stack.png");
     const Picture carrying = worldRenderer.ReadPixels();
     // The player stands in the middle of the screen, a little below it; the stack rises above the hands.
-    EXPECT_GT(Changed(empty, carrying, {340, 560}, {740, 1240}), 1600) << "the tomatoes show on the tray";
+    EXPECT_GT(ChangedPixels(empty, carrying, {340, 560}, {740, 1240}), 1600)
+        << "the tomatoes show on the tray";
 
     WalkOnto("Blender/Tomato");
     for (float waited = 0; waited < 4 && !Hands().items.empty(); waited += 0.1f) game->Play(0.1f);
