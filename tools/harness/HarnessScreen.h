@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+class Harness;
+
+// A screen without a display for a harness: a GL context of the harness's size, with the world and the
+// interface drawn after every step and read back for its pictures. It must outlive nothing that it draws,
+// so make it after the harness and let it go before.
+class HarnessScreen {
+public:
+    HarnessScreen(Harness& harness, int width, int height);
+    ~HarnessScreen();
+    HarnessScreen(const HarnessScreen&) = delete;
+    HarnessScreen& operator=(const HarnessScreen&) = delete;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+    Harness& harness;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Arguments.h"
+
+// The play tester's commands, one file each. Each returns the program's exit status and throws
+// `Arguments::BadArguments` for words it cannot use.
+
+// shot FILE [--size WxH] [--seconds S] [--scene NAME]
+int Shot(const Arguments& arguments);
