@@ -39,12 +39,16 @@ void Inspection::Hear(Log::Level level, std::string_view line) {
     if (TellsOfAFault(level, line)) heard.emplace_back(line);
 }
 
-void Inspection::Add(const std::string& picture, const std::string& what) {
+void Inspection::Report(const std::string& picture, const std::string& what) {
     if (known.insert(what).second) faults.push_back({picture, what});
 }
 
+void Inspection::KeepHeard(const std::string& picture) {
+    for (const std::string& line : std::exchange(heard, {})) Report(picture, "Logged: " + line);
+}
+
 void Inspection::Look(const std::string& picture) {
-    for (const std::string& line : std::exchange(heard, {})) Add(picture, "Logged: " + line);
+    KeepHeard(picture);
 
     for (const Canvas::Mode mode : {Canvas::Mode::Screen, Canvas::Mode::World}) {
         for (Canvas* canvas : Canvas::Roots(mode)) {
@@ -61,8 +65,8 @@ void Inspection::Look(const std::string& picture) {
                 auto* text = dynamic_cast<Text*>(item.graphic);
                 if (!text || item.alpha < unseen || text->text.empty() || typed.contains(text)) continue;
                 if (text->Overflows())
-                    Add(picture, fmt::format("Text too long for its box: {} \"{}\"", text->Owner().Path(),
-                                             text->text));
+                    Report(picture, fmt::format("Text too long for its box: {} \"{}\"", text->Owner().Path(),
+                                                text->text));
             }
             if (mode == Canvas::Mode::World) continue;
 
@@ -88,12 +92,12 @@ void Inspection::Look(const std::string& picture) {
                 // Scrolled out of its list: the player brings it back by scrolling.
                 if (reachable.Size().x <= 0 || reachable.Size().y <= 0) return;
                 if (box.Size().x < minTouch - 0.5f || box.Size().y < minTouch - 0.5f)
-                    Add(picture, fmt::format("Control smaller than a thumb ({:.0f}): {} is {}", minTouch,
-                                             owner.Path(), Describe(box)));
+                    Report(picture, fmt::format("Control smaller than a thumb ({:.0f}): {} is {}", minTouch,
+                                                owner.Path(), Describe(box)));
                 if (!Inside(screen, reachable))
-                    Add(picture,
-                        fmt::format("Control off the screen ({:.0f}x{:.0f}): {} is {}", screen.Size().x,
-                                    screen.Size().y, owner.Path(), Describe(reachable)));
+                    Report(picture,
+                           fmt::format("Control off the screen ({:.0f}x{:.0f}): {} is {}", screen.Size().x,
+                                       screen.Size().y, owner.Path(), Describe(reachable)));
             };
             for (Button* button : canvas->Owner().GetAllInChildren<Button>()) {
                 if (button->interactable) check(*button, button->target.Get());

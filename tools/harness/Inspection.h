@@ -25,11 +25,13 @@ public:
     void Hear(Log::Level level, std::string_view line);
     // Checks the interface as it stands; the faults heard since the last look belong to `picture` too.
     void Look(const std::string& picture);
+    // Keeps the faults heard since the last look, as belonging to `picture`, without looking at the screen.
+    void KeepHeard(const std::string& picture);
+    // A fault found otherwise, such as a step of play that could not be taken; kept once like the rest.
+    void Report(const std::string& picture, const std::string& what);
     const std::vector<Fault>& Faults() const { return faults; }
 
 private:
-    void Add(const std::string& picture, const std::string& what);
-
     float minTouch;
     std::vector<std::string> heard;  // since the last look
     std::set<std::string> known;     // every fault kept, by what it says

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/World.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
 #include "harness/Harness.h"
@@ -70,11 +71,20 @@ void WriteSave(const std::string& folder, const std::function<void()>& rows) {
     run.Play(0.1f);
 }
 
-void TutorialDone() { Metrics().SetVariable("tutorial_step", 11); }
+void TutorialDone() {
+    Metrics().SetVariable("tutorial_step", 11);
+    // The cards that a first burning computer and a first wish for juice bring.
+    Metrics().SetVariable("first_time_pc_repair", 1);
+    Metrics().SetVariable("first_time_tomato_juice", 1);
+}
 
 void Money(int coins) { Metrics().SetVariable("money", coins); }
 
-void FreeCoinsReady() { Metrics().SetVariable("free_coins_time", "0"); }
+void FreeCoinsReady() {
+    // Claimed two hours ago, past the hour that a bag takes; "0" would read as a first start and be stamped.
+    const int64_t claimed = World::Current().devices.unixTime() - 2 * 3600;
+    Metrics().SetVariable("free_coins_time", std::to_string(claimed));
+}
 
 void RoomsBought(const std::vector<int>& rooms) {
     for (const int room : rooms) {
@@ -115,6 +125,27 @@ void EverythingBought() {
 void WorkerAsleep(int desk, int food) { SetStatus(desk, 2, food); }
 void WorkerAtToilet(int desk) { SetStatus(desk, 3); }
 void WorkerOnFire(int desk) { SetStatus(desk, 4); }
+
+void StandEmpty(int food) {
+    bool saved = false;
+    auto row = Metrics().GetRowData<MetricsTypes::dispenser_items>(food, saved);
+    if (!saved) row = std::make_shared<MetricsTypes::dispenser_items>();
+    row->id = food;
+    row->cnt = 0;
+    if (saved) {
+        Metrics().UpdateRowData(row);
+    } else {
+        Metrics().AddRowData(row);
+    }
+}
+
+void PrintOrder(int copies, int price) {
+    auto row = std::make_shared<MetricsTypes::game_cds>();
+    row->copies_amount = copies;
+    row->price = price;
+    row->image = "SpacePests";  // the first game icon's picture
+    Metrics().AddRowData(row);
+}
 
 std::shared_ptr<MetricsTypes::games> GameInDevelopment(float share) {
     auto row = NewGame(1, share);

@@ -15,7 +15,7 @@ namespace Scenarios {
 // run with them saved. The game's content must be registered.
 void WriteSave(const std::string& folder, const std::function<void()>& rows);
 
-// The tutorial over, so that no card comes.
+// The tutorial over, its later cards seen too, so that no card comes.
 void TutorialDone();
 void Money(int coins);
 // The store's free coins ready to claim.
@@ -35,6 +35,11 @@ void EverythingBought();
 void WorkerAsleep(int desk, int food);
 void WorkerAtToilet(int desk);
 void WorkerOnFire(int desk);
+
+// A stand left empty, by its item's `Foods` id (3 beans, 4 milk, 6 tomatoes, ...): it asks for a delivery.
+void StandEmpty(int food);
+// Discs of the first published game waiting to be printed, at a price each.
+void PrintOrder(int copies, int price = 20);
 
 // A game on the computers with `share` (0..1) of each kind of work done; 1 is a game ready to publish.
 std::shared_ptr<MetricsTypes::games> GameInDevelopment(float share = 0.5f);
