@@ -21,9 +21,11 @@
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
@@ -151,7 +153,8 @@ Vec3 SignOf(const std::string& place) {
     return found->Position();
 }
 
-// A new studio: the loading screen, the tutorial's first card, and every room still to buy.
+// A new studio: the loading screen, the tutorial's first card, the first desk and the bus that brings its
+// worker, and every room still to buy.
 void FirstStart(Trip& trip) {
     Visit visit(trip, nullptr);
     Harness& game = visit.Game();
@@ -168,6 +171,20 @@ void FirstStart(Trip& trip) {
     Tutorial::ClearMarkers();
     visit.StandAt(mainRoomSpot);
     visit.Picture("room-main-start");
+    // The first desk, bought by standing on its sign; the bus then brings its worker.
+    auto& desk = FindByName("Desk1")->Require<PurchasePoint>();
+    visit.StandAt(SignOf("Desk1") + Vec3(0, 0, -1.5f), 0.2f);
+    visit.StandAt(FindByName("Desk1")->FindBelow("Sign")->Position(), 0.5f);
+    visit.Picture("desk-paying");
+    if (visit.Until([&] { return desk.isActive; }, 8, "the first desk bought")) {
+        visit.StandAt(streetSpot, 0.2f);
+        const auto* bus = FindFirst<BusController>();
+        if (visit.Until([&] { return bus && bus->currentState == BusController::BusState::Waiting; }, 30,
+                        "the bus at its stop")) {
+            game.Play(3.5f);
+            visit.Picture("bus-new-worker");
+        }
+    }
     const std::vector<std::pair<int, std::string>> rooms = {
         {1, "toilet"}, {2, "repair"}, {3, "lounge"}, {4, "wing"}, {5, "kitchen"}};
     for (const auto& [room, name] : rooms) {
@@ -220,6 +237,26 @@ void AtWork(Trip& trip) {
     visit.StandAt(kitchenSpot);
     visit.Picture("room-kitchen-bought");
 
+    // An empty stand asks for a delivery; the courier then brings it.
+    visit.StandAt(game.Find("BeansStand/Pad")->Position(), 0.2f);
+    if (visit.Until([&] { return game.Visible("DeliveryWindow/Panel"); }, 4, "the delivery window")) {
+        game.Play(0.8f);
+        visit.Picture("window-delivery");
+        visit.Press("DeliveryWindow/Panel/Body/OrderButton", 2);
+        visit.Picture("window-delivery-ordered");
+        visit.Close("DeliveryWindow");
+        const auto courier = [] {
+            for (WorkerController* person : FindAll<WorkerController>())
+                if (person->isCourier && person->workerStatus == Status::CourierDeliver) return person;
+            return static_cast<WorkerController*>(nullptr);
+        };
+        if (visit.Until([&] { return courier() != nullptr; }, 45, "a courier on its way")) {
+            game.Play(2);
+            if (WorkerController* walking = courier()) visit.StandAt(walking->Owner().Position(), 0.3f);
+            visit.Picture("courier-at-work");
+        }
+    }
+
     // The burning computer, carried from its desk to the repair room.
     auto& hands = *FindFirst<PlayerController>();
     visit.StandAt(SignOf("Desk6"), 0.2f);
@@ -230,7 +267,7 @@ void AtWork(Trip& trip) {
         visit.Picture("room-repair-at-work");
     }
 
-    // The street: the truck for the printed discs, the bus, and the helper bringing discs.
+    // The street: the truck for the printed discs, and the helper bringing them.
     visit.StandAt(streetSpot);
     auto* truck = FindFirst<BankTruckController>();
     if (visit.Until(
@@ -240,29 +277,6 @@ void AtWork(Trip& trip) {
     if (auto* helper = FindFirst<HelperController>()) {
         visit.StandAt(helper->Owner().Position(), 0.5f);
         visit.Picture("helper-at-work");
-    }
-    visit.StandAt(streetSpot, 0.2f);
-    const Object* bus = FindByName("Bus");
-    if (visit.Until([&] { return bus && std::abs(bus->Position().x - streetSpot.x) < 4; }, 60,
-                    "the bus at its stop"))
-        visit.Picture("bus-at-stop");
-
-    // An empty stand asks for a delivery; the courier then brings it.
-    visit.StandAt(game.Find("BeansStand/Pad")->Position(), 0.2f);
-    if (visit.Until([&] { return game.Visible("DeliveryWindow/Panel"); }, 4, "the delivery window")) {
-        game.Play(0.8f);
-        visit.Picture("window-delivery");
-        visit.Press("DeliveryWindow/Panel/Body/OrderButton", 1.3f);
-        const auto courier = [] {
-            for (WorkerController* person : FindAll<WorkerController>())
-                if (person->isCourier) return person;
-            return static_cast<WorkerController*>(nullptr);
-        };
-        if (visit.Until([&] { return courier() != nullptr; }, 20, "a courier on its way")) {
-            game.Play(3);
-            if (WorkerController* walking = courier()) visit.StandAt(walking->Owner().Position(), 0.3f);
-            visit.Picture("courier-at-work");
-        }
     }
 
     visit.StandAt(mainRoomSpot, 0.5f);
