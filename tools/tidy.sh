@@ -27,6 +27,6 @@ status=0
 run-clang-tidy -quiet -p "$database" -j "${JOBS:-$(nproc)}" "${fix[@]}" -header-filter="$pattern" \
     -extra-arg=-Wno-unknown-warning-option "$pattern" >"$log" 2>&1 || status=$?
 # Only the findings, without clang-tidy's counts of what it left out.
-grep -v -e ' generated\.$' -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter=' -e '^Use -system-headers' \
+grep -v -e ' generated\.$' -e '^Suppressed [0-9]* warnings' -e '^Use -header-filter=' -e '^Use -system-headers' -e '^clang-tidy-[0-9]* ' \
     "$log" || true
 exit "$status"
