@@ -10,7 +10,7 @@
 
 void SimpleAudioManager::OnCreate() {
     audioSource = Get<AudioSource>();
-    AudioSource& music = Owner().Add<AudioSource>();
+    auto& music = Owner().Add<AudioSource>();
     music.streamed = true;
     music.SetVolume(musicVolume);
     musicChannel = music;
@@ -67,7 +67,7 @@ bool SimpleAudioManager::StartLoop(const std::string& name, float volume) {
     if (!audioEnabled) return false;
     const std::string* clip = ClipFor(name);
     if (!clip || loopSounds.contains(name)) return false;
-    AudioSource& source = Owner().Add<AudioSource>();
+    auto& source = Owner().Add<AudioSource>();
     source.clip = *clip;
     source.loop = true;
     source.SetVolume(volume);
