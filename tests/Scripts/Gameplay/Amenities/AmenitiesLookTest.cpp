@@ -1,5 +1,6 @@
 // The furnished rooms as the player sees them, saved for a look: the toilet, the repair room at work, the
-// lounge with its table in play and a dirty aquarium, the kitchen, and a coin bag by the street doors.
+// lounge with its table in play and a dirty aquarium, then with workers at play in it, the kitchen, and a
+// coin bag by the street doors.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@
 #include "Scripts/Gameplay/Amenities/AquariumController.h"
 #include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
+#include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Workers/WorkerController.h"
+#include "Scripts/PlayerData.h"
 
 namespace {
 
@@ -83,6 +88,31 @@ TEST_F(AmenitiesLook, EveryFurnishedRoom) {
     spots.adsPoints = {spots.adsPoints[0]};
     spots.GenerateBag();
     Look({1.5f, 0, -1.2f}, "street");
+    EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
+}
+
+// Two workers with nothing to do, sent to the lounge: one jabs at the bag, one plays at the table.
+TEST_F(AmenitiesLook, WorkersAtPlayInTheLounge) {
+    for (PointOfInterest* spot : FindAll<PointOfInterest>())
+        spot->reserved = spot->Owner().Name().find("Leisure") == 0;
+    G::O->PlayerData->money = 5000;
+    for (const int place : {1, 2}) {
+        const Vec3 sign = FindByName("Desk" + std::to_string(place))->FindBelow("Sign")->Position();
+        game->WalkAlong({{Hands().Owner().Position().x, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});
+        PlayUntil(
+            [place] { return FindByName("Desk" + std::to_string(place))->Require<PurchasePoint>().isActive; },
+            20);
+        game->WalkAlong({{sign.x, 0, 2.2f}});
+    }
+    const auto resting = [] {
+        int count = 0;
+        for (WorkerController* person : FindAll<WorkerController>())
+            count += person->workerStatus == WorkerController::WorkerStatus::UsingPointOfInterest;
+        return count;
+    };
+    ASSERT_TRUE(PlayUntil([&] { return resting() == 2; }, 90));
+    EXPECT_TRUE(FindFirst<TableFootballController>()->isActive) << "the table plays with its player";
+    Look({-3.0f, 0, 13.0f}, "lounge-at-play");
     EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
 }
 
