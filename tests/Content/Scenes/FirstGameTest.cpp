@@ -462,7 +462,7 @@ TEST_F(FirstGame, FromANewSaveToTheEndOfTheTutorial) {
     // Step 9: the help arrow leads to the staff window, where it points at the helper's hire button.
     EXPECT_TRUE(game->Visible("MainScreen/HelpArrow"));
     const std::string cards = "StaffUpgradeWindow/Panel/Body/Cards/";
-    const std::string staffArrow = "StaffUpgradeWindow/HelpArrow";
+    const std::string staffArrow = "StaffUpgradeWindow/Panel/HelpArrow";
     Press("MainScreen/StaffButton");
     EXPECT_FALSE(game->Visible("MainScreen/HelpArrow"));
     ASSERT_TRUE(PlayUntil([&] { return game->Visible(staffArrow); }, 1));

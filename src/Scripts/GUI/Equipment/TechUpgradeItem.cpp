@@ -9,6 +9,7 @@
 #include "Globals/Global.h"
 #include "Scripts/GUI/Equipment/TechUpgradeController.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/GUI/Popups/ArrowAtButton.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
 #include "Scripts/GUI/Popups/RewardedVideo.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
@@ -68,9 +69,7 @@ void TechUpgradeItem::MoveArrowOut() {
     // Over every card, and scrolling with them; the list does not place it.
     helpArrow->SetParent(upgradeController->techContainer.Get(), false);
     helpArrow->SetSiblingIndex(upgradeController->techContainer->ChildCount() - 1);
-    // At the upper right corner of the coin button, where the arrow's tip points.
-    const Rect button = moneyButton->Rectangle()->WorldRect();
-    helpArrow->SetPosition(Vec3(button.max, moneyButton->Position().z));
+    PlaceArrowAtButton(*helpArrow, *moneyButton);
 }
 
 void TechUpgradeItem::OnDestroy() {
