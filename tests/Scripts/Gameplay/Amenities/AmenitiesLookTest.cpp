@@ -19,6 +19,7 @@
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/GameInDevelopment.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
@@ -132,15 +133,7 @@ TEST_F(AmenitiesLook, AToiletVisitWithARollAndWithoutOne) {
     G::O->Metrics->SetVariable("toilet2Paper", 0);
     Relaunch();
     auto& toilet = *FindFirst<ToiletController>();
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 500;
-    created->game_icon = 1;
-    created->genre = 1;
-    created->theme = 1;
-    created->platform = 1;
-    created->status = 1;  // in development, so that the worker stays at work
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
+    StartGameInDevelopment(500);
     auto& desk = FindByName("Desk1")->Require<PurchasePoint>();
     const Vec3 sign = desk.Owner().FindBelow("Sign")->Position();
     game->WalkAlong({{0, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});

@@ -17,6 +17,7 @@
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Amenities/TrashCanController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/GameInDevelopment.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
 #include "Scripts/Gameplay/Player/CharacterLocomotion.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
@@ -231,15 +232,7 @@ TEST_F(Amenities, ADesksBurningComputerGoesToTheBenchAndBackToWork) {
     const std::vector<Vec3> toDesk = {{sign.x, 0, 2.2f}, sign};
     game->WalkAlong({{0, 0, 2.2f}, toDesk[0], toDesk[1]});
     PlayUntil([&] { return point.currentState != PurchasePoint::TableState::NotWorking; }, 40);
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    created->genre = 1;
-    created->theme = 1;
-    created->platform = 1;
-    created->status = 1;  // in development
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
+    StartGameInDevelopment(10);
     point.CallBack();
     game->Play(0.2f);
     ASSERT_EQ(point.currentState, PurchasePoint::TableState::Working);
