@@ -400,6 +400,7 @@ TEST_F(StudioWindows, TheResetAsksOnceThenStartsANewPlayableOffice) {
     // The tutorial starts over: its first card is open, which raised the saved step from 1.
     EXPECT_TRUE(game.Visible(tutorialOkButton));
     EXPECT_EQ(G::O->Metrics->GetVariable("tutorial_step").number, 2);
+    Shot("studio-after-reset");
     CloseFirstTutorialCard(game);
     // The new office answers the player: the equipment window opens on it, at level 1.
     OpenEquipment();
