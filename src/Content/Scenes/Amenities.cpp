@@ -29,6 +29,7 @@
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Amenities/TrashCanController.h"
+#include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Supply/CircleTimerController.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
@@ -78,6 +79,11 @@ CircleTimerController& AddRing(Object& parent, Vec3 at, const std::string& icon,
 BoxCollider& AddTrigger(Object& object, Vec3 center, Vec3 size) {
     return object.Add<BoxCollider>(
         {.center = center, .size = size, .isTrigger = true, .obstructsNavigation = false});
+}
+
+// A leisure spot of that kind, facing north, for a worker with nothing to do.
+void AddSpot(Object& room, const std::string& name, Vec3 at, PointOfInterest::PointOfInterestType type) {
+    room.AddChild(name, at).Add<PointOfInterest>().pointOfInterestType = type;
 }
 
 // --- The toilet: two cabins along the west wall facing the door, and the roll stand by the back wall. ---
@@ -212,16 +218,21 @@ void BuildTableFootball(Object& lounge) {
     table.active = playing;
     table.inacitve = still;
     table.circleTimer = AddRing(root, {0, 2.0f, 0}, "Icons/Trophy", p::coins);
+    // At the rods' ends on the camera's side.
+    AddSpot(lounge, "FootballSpot", {-4.0f, 0, 14.45f}, PointOfInterest::PointOfInterestType::Football);
 }
 
 void BuildBoxingBag(Object& lounge) {
     Object& root = lounge.AddChild("BoxingBag", {-1.6f, 0, 18.1f});
-    AddSolid(AddProp(root, "Frame", models::BoxingFrame(), Vec3(0)), {0, 0, -0.5f}, {0.7f, 2.3f, 0.5f});
+    // The gallows stand toward the kitchen wall, leaving the side toward the camera to the boxer.
+    AddSolid(AddProp(root, "Frame", models::BoxingFrame(), Vec3(0), -90), {0, 0, -0.5f}, {0.7f, 2.3f, 0.5f});
     Object& hang = root.AddChild("Hang", {0, 2.26f, 0});
     AddProp(hang, "Bag", models::BoxingBag(), Vec3(0));
-    // The bag stops whoever walks into it; the volume round it tells the bag it was hit.
+    // The bag stops whoever walks into it; the volume just round it tells the bag it was hit. It is no
+    // wider than a fist's reach, so a boxer's guard stays outside and each jab enters it.
     hang.Add<BoxCollider>({.center = {0, -0.9f, 0}, .size = {0.5f, 1.1f, 0.5f}});
-    AddTrigger(hang, {0, -0.9f, 0}, {0.9f, 1.1f, 0.9f});
+    AddTrigger(hang, {0, -0.9f, 0}, {0.64f, 1.1f, 0.64f});
+    AddSpot(lounge, "BoxingSpot", {-1.6f, 0, 17.41f}, PointOfInterest::PointOfInterestType::Boxing);
     auto& bag = hang.Add<BoxingBagController>();
     bag.animator = &hang.Add<Animator>(
         AnimationSet()

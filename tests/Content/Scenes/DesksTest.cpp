@@ -20,6 +20,7 @@
 #include "Globals/Global.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/GameInDevelopment.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
@@ -100,15 +101,7 @@ protected:
         StepOn(SignOf(Desk(1)));
         game->Play(0.5f);
         WaitForWorker(1);
-        auto created = std::make_shared<MetricsTypes::games>();
-        created->code_target = 10;
-        created->game_icon = 1;
-        created->genre = 1;
-        created->theme = 1;
-        created->platform = 1;
-        created->status = 1;  // in development
-        G::O->Metrics->AddRowData(created);
-        G::O->PlayerData->currentGame = created;
+        StartGameInDevelopment(10);
         Point(1).CallBack();
         game->Play(0.2f);
         ASSERT_EQ(Point(1).currentState, State::Working);
@@ -514,12 +507,7 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     EXPECT_FALSE(game->Visible("Desk1/Worker"));
     ASSERT_TRUE(FindByName("Worker1")) << "the walking copy, about to set off";
     // A game created within the second before the worker sets off.
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    created->status = 1;
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
+    const auto created = StartGameInDevelopment(10);
     game->Play(1);
     EXPECT_EQ(Point(1).currentState, State::Working);
     EXPECT_FALSE(spot.reserved);
@@ -581,14 +569,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
 
     WaitForWorker(1);
     GiveMoney(20000);
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    created->genre = 1;
-    created->theme = 1;
-    created->platform = 1;
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
+    StartGameInDevelopment(10);
     Point(1).CallBack();
     game->Play(1);
     shot("typing");
