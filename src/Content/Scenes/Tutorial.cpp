@@ -4,6 +4,7 @@
 
 #include "Content/Models/TutorialMarker.h"
 #include "Content/Scenes/Gadgets.h"
+#include "Content/Scenes/PriceSigns.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/Kit.h"
 #include "Engine/Animation/Animator.h"
@@ -34,18 +35,24 @@ Animations MarkerAnimations() {
             .Add("Bob",
                  Clip(bobTime)
                      .Loop()
-                     .Move("Arrow", {{0, Vec3(0)}, {bobTime / 2, {0, 0.3f, 0}}, {bobTime, Vec3(0)}})
+                     .Move("Pointer/Arrow", {{0, Vec3(0)}, {bobTime / 2, {0, 0.3f, 0}}, {bobTime, Vec3(0)}})
                      .Stretch("Glow", {{0, Vec3(1)}, {bobTime / 2, {1.15f, 1, 1.15f}}, {bobTime, Vec3(1)}}))
             .StartWith("Bob")
             .Shared();
     return set;
 }
 
-// An arrow over `at` and a ring round it on the floor, hidden until a step shows it.
-Ref<Object> AddMarker(Object& tutorial, int index, Vec3 at) {
+const Vec3 overHeads{0, arrowHeight + arrowSize / 2, 0};
+// Over a price sign the arrow points at the sign's label, which stands over the player's head.
+const Vec3 overLabel = priceLabelAt + Vec3(0, 1.65f, 0);
+
+// An arrow at `arrowAt` over `at` and a ring round it on the floor, hidden until a step shows it.
+Ref<Object> AddMarker(Object& tutorial, int index, Vec3 at, Vec3 arrowAt) {
     Object& marker = tutorial.AddChild("Marker" + std::to_string(index), {at.x, 0, at.z});
     // The same arrow as the screen's, turned to the camera and over everything, so that it is never hidden.
-    Object& arrow = marker.AddChild("Arrow", {0, arrowHeight + arrowSize / 2, 0});
+    // It nods on a holder of its own: an element's position is its own placement's, which the nod moves.
+    Object& holder = marker.AddChild("Pointer", arrowAt);
+    Object& arrow = holder.AddChild("Arrow");
     arrow.Add<RectTransform>(Placement{.size = Vec2(arrowSize)});
     arrow.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     Object& sprite = arrow.AddChild("Sprite");
@@ -135,7 +142,9 @@ void BuildTutorial(Object& office) {
         PlaceOf("Blender/Tomato", {5.35f, 0, 7.05f}),
     };
     for (int index = 0; index < static_cast<int>(std::size(places)); ++index) {
-        tutorial.tutorialStepObjects.push_back(AddMarker(root, index, places[index]));
+        const bool sign = index == 0 || index == 9;
+        tutorial.tutorialStepObjects.push_back(
+            AddMarker(root, index, places[index], sign ? overLabel : overHeads));
     }
     // The drink's hint leads here: beside the machine that takes item 6, under the machine's parent.
     if (Object* blenderPad = Place("Blender/Tomato")) {
