@@ -237,14 +237,18 @@ void BuildPopupHost() {
     host.newGamePrefab = {"NewGameWindow", BuildNewGameWindow};
 }
 
+// A tip about the office is about what happens in it: the card stands low on the screen without a shade of
+// its own, so that what the player just did (a desk dropping into place, a worker arriving) stays in view.
 void BuildTutorialCard(Object& root) {
-    kit::WindowParts window = kit::Window(root, {940, 820}, "tutorial_title");
+    kit::WindowParts window = kit::Window(root, {980, 660}, "tutorial_title");
+    root.Require<Image>().color = Rgb(0xFFFFFF, 0);
+    window.panel.Rectangle()->SetPlacement(kit::At({0.5f, 0}, {980, 660}, {0, 90}));
     auto& card = root.Add<TutorialPopupController>();
     Object& body = window.body;
-    card.picture = &kit::Icon(body, "Picture", kit::At({0.5f, 1}, Vec2(200), {0, -10}), "Tutorial/Step1");
-    card.desc = &kit::Label(body, "Description", kit::Inset(20, 20, 210, 230),
+    card.picture = &kit::Icon(body, "Picture", kit::At({0, 1}, Vec2(190), {0, -20}), "Tutorial/Step1");
+    card.desc = &kit::Label(body, "Description", kit::Inset(210, 0, 180, 0),
                             {.size = theme::bodySize, .alignment = Alignment::Center});
-    Text& field = kit::Label(body, "TextField", kit::Inset(20, 20, 210, 230), {});
+    Text& field = kit::Label(body, "TextField", kit::Inset(210, 0, 180, 0), {});
     card.textField = &field.Owner();
     kit::ButtonParts ok =
         kit::MakeButton(body, "OkButton", kit::At({0.5f, 0}, {520, theme::buttonHeight}, {0, 20}),
