@@ -35,13 +35,22 @@ std::string ReasonSprite(const std::string& reason) {
 
 PopupGUI& Host() { return *G::O->popupGUI; }
 
-// A round icon button with its name beneath, in outlined type that reads over the office.
+// A round icon button with its name beneath, in outlined type on a dark tag as wide as the name: the office
+// scrolls under these buttons, and a label of it passing beneath must not show through the letters.
 kit::ButtonParts SideButton(Object& parent, const std::string& name, const Placement& placement,
                             const std::string& icon, const std::string& captionKey, kit::Style style,
                             std::function<void()> opens) {
     kit::ButtonParts button = kit::MakeButton(parent, name, placement, {.style = style, .icon = icon});
     kit::OnPress(button, std::move(opens));
-    kit::Label(button.root, "Caption", kit::At({0.5f, 0}, {260, 56}, {0, -60}),
+    constexpr float tagHeight = 52;
+    Image& tag = kit::Rounded(button.root, "CaptionTag", kit::Centred({0.5f, 0}, {260, tagHeight}, {0, -32}),
+                              theme::ink.WithAlpha(0.7f), tagHeight / 2, false);
+    tag.Owner().Add<HorizontalLayout>(LayoutGroup::Options{.padding = {.left = 18, .right = 18},
+                                                           .childAlignment = Alignment::Center,
+                                                           .controlChildWidth = true,
+                                                           .controlChildHeight = true,
+                                                           .fitWidth = true});
+    kit::Label(tag.Owner(), "Caption", kit::Sized({200, tagHeight}),
                {.key = captionKey,
                 .size = theme::smallSize,
                 .weight = FontWeight::Black,
