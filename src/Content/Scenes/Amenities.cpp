@@ -56,8 +56,9 @@ Object& AddElement(Object& parent, const std::string& name, Vec2 size) {
 
 // A ring over a place that fills as its work goes on, with the icon of that work in the middle.
 CircleTimerController& AddRing(Object& parent, Vec3 at, const std::string& icon, Color color) {
-    Object& ring = parent.AddChild("CircleTimer", at);
+    Object& ring = parent.AddChild("CircleTimer");
     ring.Add<RectTransform>(Placement{.size = {0.6f, 0.6f}});
+    ring.SetLocalPosition(at);  // after the rectangle, which puts it at its parent's origin
     ring.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     AddElement(ring, "Track", {0.6f, 0.6f})
         .Add<Image>(
@@ -389,8 +390,9 @@ void BuildCoinsBag(Object& root) {
                            .obstructsNavigation = false});
     auto& bag = root.Add<CoinsBagController>();
     bag.mesh = mesh;
-    Object& sign = root.AddChild("Label", {0, 1.05f, 0});
+    Object& sign = root.AddChild("Label");
     sign.Add<RectTransform>(Placement{.size = {0.9f, 0.36f}});
+    sign.SetLocalPosition({0, 1.05f, 0});  // after the rectangle, which puts it at its parent's origin
     sign.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     AddElement(sign, "Back", {0.9f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Ui/Round",

@@ -100,11 +100,8 @@ TEST_F(AmenitiesLook, WorkersAtPlayInTheLounge) {
         spot->reserved = spot->Owner().Name().find("Leisure") == 0;
     G::O->PlayerData->money = 5000;
     for (const int place : {1, 2}) {
+        ASSERT_TRUE(BuyDesk(place));
         const Vec3 sign = FindByName("Desk" + std::to_string(place))->FindBelow("Sign")->Position();
-        game->WalkAlong({{Hands().Owner().Position().x, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});
-        PlayUntil(
-            [place] { return FindByName("Desk" + std::to_string(place))->Require<PurchasePoint>().isActive; },
-            20);
         game->WalkAlong({{sign.x, 0, 2.2f}});
     }
     const auto resting = [] {
@@ -130,8 +127,8 @@ TEST_F(AmenitiesLook, AToiletVisitWithARollAndWithoutOne) {
     auto& toilet = *FindFirst<ToiletController>();
     StartGameInDevelopment(500);
     auto& desk = FindByName("Desk1")->Require<PurchasePoint>();
+    ASSERT_TRUE(BuyDesk(1));
     const Vec3 sign = desk.Owner().FindBelow("Sign")->Position();
-    game->WalkAlong({{0, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});
     game->WalkAlong({{sign.x, 0, 2.2f}, {-5.5f, 0, 2.2f}});
     using State = PurchasePoint::TableState;
     ASSERT_TRUE(PlayUntil([&] { return desk.currentState == State::Working; }, 60)) << "the worker sat down";

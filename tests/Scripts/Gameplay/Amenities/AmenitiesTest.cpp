@@ -389,8 +389,8 @@ TEST_F(Amenities, AWorkerRestingAtTheBagPunchesItAgainAndAgain) {
     }
     ASSERT_NE(bagSpot, nullptr);
     ASSERT_EQ(bagSpot->pointOfInterestType, PointOfInterest::PointOfInterestType::Boxing);
+    ASSERT_TRUE(BuyDesk(1));
     const Vec3 sign = FindByName("Desk1")->FindBelow("Sign")->Position();
-    game->WalkAlong({{0, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});
     game->WalkAlong({{sign.x, 0, 2.2f}});
     const auto boxing = [] {
         for (WorkerController* person : FindAll<WorkerController>()) {
