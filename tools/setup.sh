@@ -13,7 +13,7 @@ packages=(
     libgtest-dev libgmock-dev
 )
 if [ "${1:-play}" = test ]; then
-    packages+=(clang-format xvfb xauth xdotool x11-apps)
+    packages+=(clang-format xvfb xauth xdotool x11-apps sqlite3)
 fi
 
 missing=()
