@@ -202,10 +202,14 @@ void FirstStart(Trip& trip) {
             visit.Picture("bus-new-worker");
         }
     }
-    const std::vector<std::pair<int, std::string>> rooms = {
-        {1, "toilet"}, {2, "repair"}, {3, "lounge"}, {4, "wing"}, {5, "kitchen"}};
-    for (const auto& [room, name] : rooms) {
-        visit.StandAt(SignOf("Room" + std::to_string(room)));
+    // Each site seen from where its furnished room is seen later, so that the two pictures compare.
+    const std::vector<std::pair<Vec3, std::string>> rooms = {{toiletSpot, "toilet"},
+                                                             {repairSpot, "repair"},
+                                                             {loungeSpot, "lounge"},
+                                                             {SignOf("Desk9") + Vec3(0, 0, -1.5f), "wing"},
+                                                             {kitchenSpot, "kitchen"}};
+    for (const auto& [spot, name] : rooms) {
+        visit.StandAt(spot);
         visit.Picture("room-" + name + "-unbought");
     }
 }
