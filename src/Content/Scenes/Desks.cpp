@@ -55,6 +55,7 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     Object& pc = AddProp(built, "PC", models::DeskScreen(), Vec3(0), 180);
     pc.Require<MeshRenderer>().unlit = true;
     pc.Require<MeshRenderer>().castsShadows = false;
+    AddProp(pc, "Monitor", models::DeskMonitor(), Vec3(0));
     Object& flame = AddProp(pc, "Flame", models::Flame(), {0, 1.0f, -0.05f});
     flame.Require<MeshRenderer>().unlit = true;
     flame.Require<MeshRenderer>().castsShadows = false;
