@@ -359,7 +359,7 @@ void AtRest(Trip& trip) {
             if (seen[spot] || !restingAt(spot)) continue;
             seen[spot] = true;
             const Vec3 at = spots[spot]->Owner().Position();
-            visit.StandAt({at.x, 0, at.z - 1.5f}, 0.4f);
+            visit.StandAt({at.x + 1.3f, 0, at.z - 1.5f}, 0.4f);  // beside, not in front of them
             visit.Picture("worker-resting-" + spots[spot]->Owner().Name());
         }
         game.Play(1);

@@ -88,9 +88,13 @@ void BuildDesk(Object& office, const DeskPlace& place) {
 
 void BuildDesks(Object& office) {
     for (const DeskPlace& place : places) BuildDesk(office, place);
-    // The main room's two leisure spots: in front of the sofa and of the beanbag.
-    office.AddChild("LeisureSofa", {-4.2f, 0, 10.4f}).Add<PointOfInterest>();
-    office.AddChild("LeisureBeanbag", {-1.4f, 0, 10.4f}).Add<PointOfInterest>();
+    // The main room's two leisure spots: in front of the sofa and of the beanbag, looking out into the room
+    // so that a resting worker shows a face rather than a back.
+    for (const auto& [name, x] : {std::pair{"LeisureSofa", -4.2f}, std::pair{"LeisureBeanbag", -1.4f}}) {
+        Object& spot = office.AddChild(name, {x, 0, 10.4f});
+        spot.SetLocalEuler({0, 180, 0});
+        spot.Add<PointOfInterest>();
+    }
 }
 
 void RegisterDeskTemplates() {
