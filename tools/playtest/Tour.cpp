@@ -286,6 +286,11 @@ void AtWork(Trip& trip) {
         visit.Picture("player-carrying-fire");
         visit.StandAt(repairSpot, 2.5f);
         visit.Picture("room-repair-at-work");
+        // Once mended it goes back to its desk, so that the hands are free for the rest of the tour.
+        if (visit.Until([&] { return !hands.isPCBroken; }, 30, "the computer repaired")) {
+            visit.StandAt(SignOf("Desk6"), 0.2f);
+            visit.Until([&] { return !hands.pcInHands; }, 4, "the repaired computer back on its desk");
+        }
     }
 
     // The street: the truck for the printed discs, and the helper bringing them.
