@@ -14,7 +14,7 @@ packages=(
     libgtest-dev libgmock-dev
 )
 case "${1:-play}" in
-    test) packages+=(clang-format xvfb xauth xdotool x11-apps) ;;
+    test) packages+=(clang-format xvfb xauth xdotool x11-apps sqlite3) ;;
     tidy) packages+=(clang-format clang-tidy) ;;
 esac
 

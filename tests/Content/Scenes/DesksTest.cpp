@@ -500,6 +500,13 @@ TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
     EXPECT_EQ(Point(1).currentState, State::PCTaken);
     EXPECT_TRUE(Hands().pcInHands);
     EXPECT_TRUE(pc.IsWithin(*FindByTag("Player")));
+    // Upright on the hands before the chest, not at the feet or off to one side.
+    const Object& player = *FindByTag("Player");
+    const Vec3 screen = pc.ToWorld({0, 1.06f, 0.15f}) - player.Position();
+    const Vec3 top = pc.ToWorld({0, 1.31f, 0.15f}) - player.Position();
+    EXPECT_NEAR(screen.y, 1.2f, 0.1f);
+    EXPECT_GT(top.y, screen.y + 0.2f);
+    EXPECT_LT(glm::length(Vec2(screen.x, screen.z)), 0.6f);
     game->Play(1);
     EXPECT_EQ(Point(1).currentState, State::PCTaken) << "still burning";
     // The repair room puts the fire out.
