@@ -140,6 +140,10 @@ Routine SimpleAudioManager::NextTrack() {
     musicChannel->Stop();
     musicChannel->clip = musicTracks[Random::Range(0, static_cast<int>(musicTracks.size()))];
     musicChannel->Play();
-    co_await Seconds(musicChannel->Length());
+    const float length = musicChannel->Length();
+    // Without a sound card no track has a length; the chain would put one on again every frame, and
+    // draw a random number each time.
+    if (length <= 0) co_return;
+    co_await Seconds(length);
     nextTrack = Run(NextTrack());
 }

@@ -206,4 +206,20 @@ TEST_F(PlayerTest, TheCoinBagPaysOnlyForAVideoWatchedToTheEnd) {
     EXPECT_EQ(StoredNumber("money"), 1950);
 }
 
+TEST_F(PlayerTest, ASecondCoinBagTouchedWhileItsVideoIsPendingStillLetsTheVideoPay) {
+    Launch();
+    Play(2);
+    // Two bags entered in one step: the first starts the video, the second finds it pending.
+    Player().InitiateAdsWithReward(250);
+    Player().InitiateAdsWithReward(300);
+    devices.adverts.FinishVideo();
+    Play(2);
+    EXPECT_EQ(Player().money, 800) << "the watched video pays once, the last amount asked for";
+
+    G::O->AdsAgent->ShowRewardedVideo();
+    devices.adverts.FinishVideo();
+    Play(2);
+    EXPECT_EQ(Player().money, 800) << "and the bag has stopped listening";
+}
+
 }  // namespace
