@@ -209,17 +209,18 @@ TEST_F(PlayerTest, TheCoinBagPaysOnlyForAVideoWatchedToTheEnd) {
 TEST_F(PlayerTest, ASecondCoinBagTouchedWhileItsVideoIsPendingStillLetsTheVideoPay) {
     Launch();
     Play(2);
+    const int before = Player().money;
     // Two bags entered in one step: the first starts the video, the second finds it pending.
     Player().InitiateAdsWithReward(250);
     Player().InitiateAdsWithReward(300);
     devices.adverts.FinishVideo();
     Play(2);
-    EXPECT_EQ(Player().money, 800) << "the watched video pays once, the last amount asked for";
+    EXPECT_EQ(Player().money, before + 300) << "the watched video pays once, the last amount asked for";
 
     G::O->AdsAgent->ShowRewardedVideo();
     devices.adverts.FinishVideo();
     Play(2);
-    EXPECT_EQ(Player().money, 800) << "and the bag has stopped listening";
+    EXPECT_EQ(Player().money, before + 300) << "and the bag has stopped listening";
 }
 
 }  // namespace
