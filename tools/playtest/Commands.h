@@ -7,3 +7,5 @@
 
 // shot FILE [--size WxH] [--seconds S] [--scene NAME]
 int Shot(const Arguments& arguments);
+// tour DIR [--language English|Russian] [--size WxH]
+int Tour(const Arguments& arguments);
