@@ -21,19 +21,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Cards.h"
 #include "Commands.h"
 #include "Content/Game.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Input.h"
+#include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
+#include "Places.h"
 #include "Platform/Linux/FrameLoop.h"
 #include "Platform/Linux/GameWindow.h"
 #include "Platform/Sql/SqlFrame.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
 #include "harness/HarnessError.h"
@@ -94,7 +96,16 @@ const std::vector<Vec3> round = {{3.6f, 0, 2.2f}, {-2.2f, 0, 2.2f}, {-2.2f, 0, 6
 // Walks rounds for `seconds` of game time.
 void Stroll(Harness& game, float seconds) {
     const double end = game.devices.clock + seconds;
-    for (size_t leg = 0; game.devices.clock < end; ++leg) game.WalkAlong({round[leg % round.size()]}, 0.3f);
+    for (size_t leg = 0; game.devices.clock < end; ++leg) {
+        const Vec3 to = round[leg % round.size()];
+        try {
+            game.WalkAlong({to}, 0.3f, 8);
+        } catch (const HarnessError& error) {
+            if (std::string(error.what()).starts_with("Unexpected error")) throw;
+            // A worker or a courier in the way: the round goes on from the corner.
+            FindByTag("Player")->SetPosition(to);
+        }
+    }
 }
 
 // Taps a button and gives its window time to open or close; a button that is not there is passed by.
@@ -105,17 +116,8 @@ void Press(Harness& game, const std::string& path, float wait) {
     game.Play(wait);
 }
 
-// From the round's start to each room's sign, in the order the rooms can be bought: the kitchen's sign
-// stands in the lounge.
-const std::vector<std::pair<int, std::vector<Vec3>>> roomWalks = {
-    {1, {{-5.5f, 0, 6.85f}, {-5.5f, 0, 9.5f}, {-6.75f, 0, 9.5f}}},
-    {2, {{-5.5f, 0, 6.85f}, {-5.5f, 0, 4.9f}, {-6.75f, 0, 4.9f}}},
-    {3, {{-2.2f, 0, 6.85f}, {-2.2f, 0, 11.0f}, {-2.55f, 0, 11.75f}}},
-    {5, {{-2.2f, 0, 6.85f}, {-2.2f, 0, 11.0f}, {-2.55f, 0, 13.0f}, {-1.5f, 0, 15.5f}, {-0.85f, 0, 15.5f}}},
-    {4, {{3.6f, 0, 3.9f}, {6.75f, 0, 3.9f}}},
-};
-
-// Opens and closes the studio's windows while walking onto every unbought room's sign and back.
+// Opens and closes the studio's windows, then buys every room by standing on its sign, in the order the
+// rooms can be bought (the kitchen's sign stands in the lounge), with a stroll after each.
 void BuyRoomsAndBrowse(Harness& game) {
     const std::vector<std::pair<std::string, std::string>> windows = {
         {"MainScreen/SettingsButton", "SettingsWindow/Panel/CloseButton"},
@@ -123,22 +125,20 @@ void BuyRoomsAndBrowse(Harness& game) {
         {"MainScreen/EquipmentButton", "EquipmentWindow/Panel/CloseButton"},
         {"MainScreen/StoreButton", "StoreWindow/Panel/CloseButton"},
     };
-    game.WalkAlong({roundStart}, 0.3f);
-    for (const auto& [room, walk] : roomWalks) {
+    for (const int room : {1, 2, 3, 5, 4}) {
         for (const auto& [open, close] : windows) {
             Press(game, open, 0.6f);
             Press(game, close, 0.8f);
         }
-        try {
-            game.WalkAlong(walk, 0.2f, 15);
-            game.Play(4);
-            CloseCards(game);
-            std::vector<Vec3> back(walk.rbegin() + 1, walk.rend());
-            back.push_back(roundStart);
-            game.WalkAlong(back, 0.3f, 15);
-        } catch (const HarnessError& error) {
-            std::fprintf(stderr, "bench: room %d: %s\n", room, error.what());
-        }
+        const std::string name = "Room" + std::to_string(room);
+        auto* point = FindByName(name)->Get<PurchasePoint>();
+        FindByTag("Player")->SetPosition(SignOf(name));
+        for (float waited = 0; waited < 20 && point && !point->isActive; waited += 0.1f) game.Play(0.1f);
+        if (point && !point->isActive) std::fprintf(stderr, "bench: %s was not bought\n", name.c_str());
+        game.Play(2);
+        CloseCards(game);
+        FindByTag("Player")->SetPosition(roundStart);
+        Stroll(game, 3);
     }
 }
 

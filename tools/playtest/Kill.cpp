@@ -68,6 +68,8 @@ void Prepare(const std::string& path, const std::string& act) {
     save.Execute("UPDATE Variables SET number = 50000 WHERE name = 'money'");
     if (act == "migration") save.Execute("UPDATE _db_info SET number = 0 WHERE name = 'db_version'");
     if (act == "publish") {
+        // The tutorial's first game is its own; a finished one of an earlier round must come after it.
+        save.Execute("UPDATE Variables SET number = max(number, 11) WHERE name = 'tutorial_step'");
         const auto developing = save.Query("SELECT id FROM games WHERE status = 1");
         if (developing.rows.empty()) {
             save.Execute(

@@ -14,13 +14,13 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include "Cards.h"
 #include "Commands.h"
 #include "Content/Game.h"
 #include "Engine/Scene/Lookup.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
 #include "Globals/SqlAccess.h"
+#include "Places.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "harness/Harness.h"
 #include "harness/HarnessError.h"
