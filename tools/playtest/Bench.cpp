@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <signal.h>
 #include <spawn.h>
@@ -23,6 +24,10 @@
 
 #include "Commands.h"
 #include "Content/Game.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/MeshBuilder.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/SunLight.h"
 #include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Input.h"
 #include "Engine/Scene/Lookup.h"
@@ -34,6 +39,7 @@
 #include "Places.h"
 #include "Platform/Linux/FrameLoop.h"
 #include "Platform/Linux/GameWindow.h"
+#include "Platform/OffscreenContext.h"
 #include "Platform/Sql/SqlFrame.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "devices/TemporaryFolder.h"
@@ -233,6 +239,39 @@ double SlowFrameMs(const std::string& folder) {
     return times.Percentile(0.99);
 }
 
+// The yardstick of the drawn frames: a bare scene of about 30,000 triangles, a floor and a field of balls in
+// the sun, drawn by the same renderer on a screen of the same size; the median of `frames` frames.
+double BareFrameMs(int frames) {
+    OffscreenContext context(540, 960);
+    TestDevices devices;
+    World world(devices, 1);
+    WorldRenderer renderer;
+    Object& camera = Object::Create("Camera");
+    camera.SetPosition(Vec3(0, 14, -12));
+    camera.LookAt(Vec3(0));
+    camera.Add<Camera>();
+    Object::Create("Sun").Add<SunLight>();
+    Object::Create("Floor").Add<MeshRenderer>().mesh =
+        MeshBuilder().Box({0, -0.1f, 0}, {30, 0.2f, 30}, Rgb(0xE8C99B), 0).Build();
+    const MeshRef ball = MeshBuilder().Sphere({0, 0.5f, 0}, Vec3(0.4f), Rgb(0xF0605D), 16).Build();
+    const size_t ballTriangles = ball->indices.size() / 3;
+    for (size_t i = 0; i * ballTriangles < 30'000; ++i) {
+        Object& object = Object::Create("Ball");
+        object.SetPosition(Vec3(static_cast<float>(i % 12) - 5.5f, 0, static_cast<float>(i / 12) * 0.9f - 6));
+        object.Add<MeshRenderer>().mesh = ball;
+    }
+    std::vector<double> taken;
+    for (int i = 0; i < frames; ++i) {
+        const Clock::time_point start = Clock::now();
+        world.Step(1.0f / 60);
+        renderer.Draw();
+        glFinish();
+        taken.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::sort(taken.begin(), taken.end());
+    return taken[taken.size() / 2];
+}
+
 // Resident memory now, in megabytes.
 double ResidentMb() {
     std::ifstream statm("/proc/self/statm");
@@ -268,7 +307,8 @@ std::pair<double, double> MemoryOverHours(const std::string& folder, float hours
 
 // The real program, beside this one, started over the save in `home` until it shows the office.
 double StartMs(const std::string& home) {
-    const std::string program = (std::filesystem::canonical("/proc/self/exe").parent_path() / "goldmaster");
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "goldmaster");
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
     posix_spawn_file_actions_t actions;
@@ -387,6 +427,7 @@ int Bench(const Arguments& arguments) {
     TemporaryFolder roomless;
     PrepareOffice(roomless.Path(), false);
 
+    Print("bare_frame_ms", BareFrameMs(static_cast<int>(seconds * 60)));
     Print("logic_ms", LogicMs(save, seconds));
     const DrawnFrames drawn = FrameMs(save, seconds);
     Print("frame_ms", drawn.medianMs);

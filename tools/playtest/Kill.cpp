@@ -60,9 +60,9 @@ bool HasTables(const std::string& path) {
 }
 
 // Writes to the save between two runs, as an older version of the game or a long session would have
-// left it.
-void Prepare(const std::string& path, const std::string& act) {
-    if (!HasTables(path)) return;
+// left it; false when there is no save to write to yet.
+bool Prepare(const std::string& path, const std::string& act) {
+    if (!HasTables(path)) return false;
     SqlConnection save(path, SqlConnection::Access::ReadWrite);
     // Enough for every desk of the main room.
     save.Execute("UPDATE Variables SET number = 50000 WHERE name = 'money'");
@@ -82,6 +82,7 @@ void Prepare(const std::string& path, const std::string& act) {
             "notes_target, code_server_current = code_server_target, art_3d_current = art_3d_target, "
             "script_current = script_target, bugs_fixed = bugs_found WHERE status = 1");
     }
+    return true;
 }
 
 // The child, this program playing its script; its output goes to `log`.
@@ -143,13 +144,15 @@ Outcome Round(const std::string& folder, Act& act, std::mt19937_64& chance) {
     const std::string log = folder + "/child.log";
     if (act.name == "start") std::filesystem::remove_all(save);
     std::filesystem::create_directories(save);
-    Prepare(file, act.name);
+    // A kill before the first commit of the last round leaves no save: a new studio has no game to publish.
+    const bool prepared = Prepare(file, act.name);
     const SaveCheck before = CheckSaveFile(file);
     if (before.integrity != "ok")
         return {.failure = "the save was broken before the round: " + before.integrity};
     std::filesystem::remove(journal);
 
-    const pid_t child = StartChild(save, journal, act.childAct, log);
+    const pid_t child =
+        StartChild(save, journal, prepared || act.name != "publish" ? act.childAct : "purchase", log);
     const auto waitMs = std::uniform_int_distribution<int>(0, act.windowMs)(chance);
     int status = 0;
     bool exited = false;
