@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -59,8 +60,10 @@ double Milliseconds(Clock::duration span) { return std::chrono::duration<double,
 // The wall time of every frame of a harness, from one commit to the next, so drawing counts too.
 class FrameTimes {
 public:
-    explicit FrameTimes(Harness& game) : game(game) {
-        game.committed = [this] {
+    // `eachFrame` is called at every frame's end too.
+    explicit FrameTimes(Harness& game, std::function<void()> eachFrame = {}) : game(game) {
+        game.committed = [this, eachFrame = std::move(eachFrame)] {
+            if (eachFrame) eachFrame();
             const Clock::time_point now = Clock::now();
             if (counting && started) samples.push_back(Milliseconds(now - last));
             last = now;
@@ -217,18 +220,22 @@ double CpuMs() {
 struct DrawnFrames {
     double medianMs;
     double cpuMs;  // the processor time of an average frame, on all threads: a busy machine inflates it less
+    double mergedChunks;  // still meshes merged anew in an average frame, which should be none
     WorldRenderer::Stats last;
 };
 
 DrawnFrames FrameMs(const std::string& folder, float seconds) {
     Run run(folder, true);
-    FrameTimes times(run.game);
+    long merged = 0;
+    FrameTimes times(run.game, [&] { merged += run.screen->World().LastFrame().chunksMerged; });
     times.Start();
     const double cpuBefore = CpuMs();
     const long framesBefore = times.Frames();
+    merged = 0;
     Stroll(run.game, seconds);
-    const double cpu = (CpuMs() - cpuBefore) / static_cast<double>(times.Frames() - framesBefore);
-    return {times.Percentile(0.5), cpu, run.screen->World().LastFrame()};
+    const auto frames = static_cast<double>(times.Frames() - framesBefore);
+    return {times.Percentile(0.5), (CpuMs() - cpuBefore) / frames, static_cast<double>(merged) / frames,
+            run.screen->World().LastFrame()};
 }
 
 double SlowFrameMs(const std::string& folder) {
@@ -432,6 +439,7 @@ int Bench(const Arguments& arguments) {
     const DrawnFrames drawn = FrameMs(save, seconds);
     Print("frame_ms", drawn.medianMs);
     Print("frame_cpu_ms", drawn.cpuMs);
+    Print("merged_chunks_per_frame", drawn.mergedChunks);
     Print("triangles", drawn.last.triangles);
     Print("shadow_triangles", drawn.last.shadowTriangles);
     Print("draw_calls", drawn.last.drawCalls);
