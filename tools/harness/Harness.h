@@ -86,6 +86,10 @@ public:
     // unless a test sets another. While unset, nothing counts as covered.
     std::function<Object*(Vec2 layoutPoint)> hitAt;
     bool drawing = false;
+    // Called in every step just before the frame's writes are committed, and just after, for whoever keeps
+    // account of what each frame saved.
+    std::function<void()> committing;
+    std::function<void()> committed;
 
     TestDevices devices;
 

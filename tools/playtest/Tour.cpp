@@ -14,13 +14,13 @@
 #include "Commands.h"
 #include "Content/Game.h"
 #include "Content/Ui/Theme.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Globals/AdsAgent.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
+#include "Places.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
@@ -156,13 +156,6 @@ private:
     std::unique_ptr<Harness> game;
     std::unique_ptr<HarnessScreen> screen;
 };
-
-Vec3 SignOf(const std::string& place) {
-    const Object* found = FindByName(place);
-    if (!found) throw HarnessError("There is no " + place + " in the office");
-    if (const auto* area = found->Get<BoxCollider>()) return area->WorldBounds().Center() * Vec3(1, 0, 1);
-    return found->Position();
-}
 
 // A new studio: the loading screen, the tutorial's first card, the first desk and the bus that brings its
 // worker, and every room still to buy.

@@ -169,7 +169,7 @@ void BuildAquarium(Object& lounge) {
     for (int fish = 0; fish < 3; ++fish) {
         Object& swimmer = tank.AddChild("Fish" + std::to_string(fish + 1),
                                         {0, 1.0f + 0.16f * static_cast<float>(fish), 0.1f - 0.1f * fish});
-        Object& body = AddProp(swimmer, "Body", models::Fish(bodies[fish], fins[fish]), Vec3(0));
+        Object& body = AddMovingProp(swimmer, "Body", models::Fish(bodies[fish], fins[fish]), Vec3(0));
         body.Add<Animator>(FishAnimations(5.0f + 1.3f * static_cast<float>(fish), 0.06f * fish));
     }
     Object& water = AddProp(tank, "Water", models::AquariumWater(), Vec3(0));
@@ -209,7 +209,7 @@ void BuildTableFootball(Object& lounge) {
             AddProp(playing, "Rod" + std::to_string(rod + 1), models::FootballRod(teams[rod]), at);
         kicking.Add<Animator>(RodAnimations(0.08f * static_cast<float>(rod % 2)));
     }
-    Object& ball = AddProp(playing, "Ball", models::FootballBall(), {0, 0.85f, 0});
+    Object& ball = AddMovingProp(playing, "Ball", models::FootballBall(), {0, 0.85f, 0});
     ball.Add<Animator>(AnimationSet()
                            .Add("Roll", Clip(1.8f).Loop().Move("", {{0, {-0.5f, 0.85f, 0.1f}},
                                                                     {0.9f, {0.5f, 0.85f, -0.15f}},
@@ -228,7 +228,7 @@ void BuildBoxingBag(Object& lounge) {
     // The gallows stand toward the kitchen wall, leaving the side toward the camera to the boxer.
     AddSolid(AddProp(root, "Frame", models::BoxingFrame(), Vec3(0), -90), {0, 0, -0.5f}, {0.7f, 2.3f, 0.5f});
     Object& hang = root.AddChild("Hang", {0, 2.26f, 0});
-    AddProp(hang, "Bag", models::BoxingBag(), Vec3(0));
+    AddMovingProp(hang, "Bag", models::BoxingBag(), Vec3(0));
     // The bag stops whoever walks into it; the volume just round it tells the bag it was hit. It is no
     // wider than a fist's reach, so a boxer's guard stays outside and each jab enters it.
     hang.Add<BoxCollider>({.center = {0, -0.9f, 0}, .size = {0.5f, 1.1f, 0.5f}});
