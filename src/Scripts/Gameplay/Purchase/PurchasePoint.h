@@ -69,6 +69,8 @@ public:
     void WorkerArrived();
     // A new game calls a resting worker back to the desk.
     void CallBack();
+    // Shows the seated worker at full size in its chair, as it sat when the office opened.
+    void SeatWorker();
 
 private:
     void OnCreate() override;
@@ -88,6 +90,8 @@ private:
     Routine SpawnWorker(std::string actionType);
     // The desk's counter reached its target, as the game stands now.
     bool TargetMet() const;
+    // The seated worker fades out of its chair as its walking copy sets off.
+    void LeaveChair();
     void StartTyping();
     void StopTyping();
     void SeatedPose(const std::string& state);
