@@ -46,7 +46,7 @@ void BuildBus(Object& office) {
         for (const float x : {-1.18f, 1.18f}) {
             Object& wheel = bus.AddChild("Wheel", {x, 0.5f, z});
             ShowPart(wheel, models::BusWheel());
-            driver.wheels.push_back(&wheel);
+            driver.wheels.emplace_back(&wheel);
         }
     }
     // The leaves slide apart along the bus and a little outward, toward the pavement.

@@ -102,7 +102,7 @@ void StaffCard(Object& list, StaffUpgradePopup& window, const Kind& kind) {
     auto& card = root.Add<EmployeeUpgradeItem>();
     card.staffDictId = kind.id;
     card.staffUpgradePopup = window;
-    window.staffBlocks.push_back(card);
+    window.staffBlocks.emplace_back(card);
 
     Object& photo = kit::Element(root, "Photo", kit::At({0, 1}, Vec2(150), {24, -24}));
     kit::Rounded(photo, "Back", kit::Fill(), theme::panel, 28, false);

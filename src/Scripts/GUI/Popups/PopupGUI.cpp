@@ -43,7 +43,7 @@ void PopupGUI::publicationPopup(int gameID) {
     auto& window = Open<PublishingController>(publicationPrefab);
     window.Init(gameID);
     // It pops in like any window, but the calendar runs on while the game is being released.
-    if (Animator* animator = window.Get<Animator>())
+    if (auto* animator = window.Get<Animator>())
         animator->Play(PopupController::ShowState(window.popupAnimationType));
 }
 

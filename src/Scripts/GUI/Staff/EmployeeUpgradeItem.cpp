@@ -137,14 +137,14 @@ void EmployeeUpgradeItem::UpdateData() {
         }
     };
     int value = 0;
-    int next = 0;
+    int nextPrice = 0;
     const int levelCap = tierLevels * (tier + 1);
-    bool has = ReadLevel(s + 1, &DictTypes::Stuff_speed_upgrade::speed, value, next);
-    drawButton(paramButton1, s, levelCap, has, next);
-    has = ReadLevel(w + 1, &DictTypes::Stuff_waiting_time_upgrade::waiting_time, value, next);
-    drawButton(paramButton2, w, levelCap, has, next);
-    has = ReadLevel(c + 1, &DictTypes::Stuff_capacity_upgrade::capacity, value, next);
-    drawButton(paramButton3, c, tier + 1, has, next);
+    bool hasNext = ReadLevel(s + 1, &DictTypes::Stuff_speed_upgrade::speed, value, nextPrice);
+    drawButton(paramButton1, s, levelCap, hasNext, nextPrice);
+    hasNext = ReadLevel(w + 1, &DictTypes::Stuff_waiting_time_upgrade::waiting_time, value, nextPrice);
+    drawButton(paramButton2, w, levelCap, hasNext, nextPrice);
+    hasNext = ReadLevel(c + 1, &DictTypes::Stuff_capacity_upgrade::capacity, value, nextPrice);
+    drawButton(paramButton3, c, tier + 1, hasNext, nextPrice);
 }
 
 void EmployeeUpgradeItem::purchaseStaff() {

@@ -260,7 +260,7 @@ void PurchasePoint::StopTyping() { G::O->SimpleAudioManager->StopLoopSound("typi
 
 void PurchasePoint::SeatedPose(const std::string& state) {
     if (!worker) return;
-    if (Animator* animator = worker->GetInChildren<Animator>()) animator->CrossFade(state, crossFade);
+    if (auto* animator = worker->GetInChildren<Animator>()) animator->CrossFade(state, crossFade);
 }
 
 void PurchasePoint::WriteRequest(const std::string& reason) {
@@ -515,7 +515,7 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
         Object& made =
             Instantiate(workerPrefab, destinationPoint ? destinationPoint->Position() : Owner().Position());
         made.SetLocalEuler(made.LocalEuler() + Vec3(0, 180, 0));
-        if (Animator* animator = made.GetInChildren<Animator>()) animator->CrossFade("FadeIn", 0);
+        if (auto* animator = made.GetInChildren<Animator>()) animator->CrossFade("FadeIn", 0);
         if (auto* person = made.Get<WorkerController>()) {
             person->workerToActivate = worker;
             person->purchasePoint = this;
@@ -533,7 +533,7 @@ Routine PurchasePoint::SpawnWorker(std::string actionType) {
         }
     }
     if (!walker) co_return;
-    NavAgent* agent = walker->Get<NavAgent>();
+    auto* agent = walker->Get<NavAgent>();
     if (!agent) co_return;
     agent->SetEnabled(true);
     agent->speed = walkerSpeed;

@@ -314,7 +314,7 @@ void WorkerController::AddItemToPlayer(DispenserController& dispenserController)
     Object& made = Instantiate(dispenserController.productionPrefab, itemHandlePoint.Get());
     made.SetLocalPosition(Vec3(0));
     auto& item = made.Require<ItemController>();
-    items.push_back(item);
+    items.emplace_back(item);
     item.carrier = this;
     // Made in the hands, so it has arrived at once.
     ItemArrived(item);
