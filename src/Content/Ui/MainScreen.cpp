@@ -20,7 +20,7 @@
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
-#include "Scripts/GUI/Popups/FadeInOnShow.h"
+#include "Scripts/GUI/Popups/FadingShade.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
 namespace {
@@ -237,7 +237,7 @@ void BuildPopupHost() {
     auto& host = layer.Add<PopupGUI>();
     Object& dimmer = kit::Element(layer, "Dimmer", kit::Fill());
     dimmer.Add<Image>(Image::Options{.color = theme::dimmer});
-    dimmer.Add<FadeInOnShow>();
+    dimmer.Add<FadingShade>();
     dimmer.SetActive(false);
     host.overlayObject = &dimmer;
     host.container = &kit::Element(layer, "Container", kit::Fill());
