@@ -19,9 +19,10 @@ Text& ListColumn(Object& card, const std::string& name, float left, float right,
     kit::Icon(column, "Icon", kit::At({0, 1}, Vec2(52)), icon);
     kit::Label(
         column, "Heading", kit::At({0, 1}, {360, 52}, {60, 0}),
-        {.key = key, .size = 38, .weight = FontWeight::Black, .alignment = Alignment::Left, .wrap = false});
+        {.key = key, .size = 42, .weight = FontWeight::Black, .alignment = Alignment::Left, .wrap = false});
+    // Most lists are short and set large; the rare long one shrinks to fit its card.
     Text& lines =
-        kit::Label(column, "Lines", kit::Inset(0, 0, 0, 60), {.size = 34, .alignment = Alignment::UpperLeft});
+        kit::Label(column, "Lines", kit::Inset(0, 0, 0, 60), {.size = 40, .alignment = Alignment::UpperLeft});
     lines.richText = false;
     // Lists run long: a little tighter than prose.
     lines.lineSpacing = 0.9f;
