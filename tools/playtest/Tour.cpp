@@ -14,9 +14,11 @@
 #include "Commands.h"
 #include "Content/Game.h"
 #include "Content/Ui/Theme.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Ui/Canvas.h"
 #include "Globals/AdsAgent.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
@@ -26,6 +28,7 @@
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
@@ -62,6 +65,24 @@ struct Trip {
     int pictures = 0;
     std::vector<std::string> missed;  // states the tour could not bring about in time
 };
+
+// A price sign's label that the main screen's buttons hide, which the player could not read.
+void CheckSignLabels(Inspection& inspection, const std::string& picture) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    constexpr float slack = 4;  // layout units of overlap left to the camera's glide within a frame
+    for (Canvas* canvas : Canvas::Roots(Canvas::Mode::World)) {
+        const Object& label = canvas->Owner();
+        if (!label.IsActive() || !label.Get<ClearOfScreenButtons>()) continue;
+        const Rect shown = ClearOfScreenButtons::Shown(label, *camera).Grown(-slack);
+        for (const Object* button : FindAllByTag(ClearOfScreenButtons::buttonTag)) {
+            const Rect hidden = shown.Intersection(ClearOfScreenButtons::Covered(*button));
+            if (!hidden.IsEmpty())
+                inspection.Report(picture, fmt::format("A sign's label under a screen button: {} under {}",
+                                                       label.Path(), button->Path()));
+        }
+    }
+}
 
 // One launch of the game over a save that a scenario wrote, drawn only for its pictures.
 class Visit {
@@ -104,6 +125,7 @@ public:
         game->Step(stepTime);
         const std::string file = fmt::format("{:02d}-{}", ++trip.pictures, name);
         trip.inspection.Look(file);
+        CheckSignLabels(trip.inspection, file);
         game->SaveFrame(trip.folder + "/" + file + ".png");
     }
 
@@ -195,15 +217,21 @@ void FirstStart(Trip& trip) {
             visit.Picture("bus-new-worker");
         }
     }
-    // Each site seen from where its furnished room is seen later, so that the two pictures compare.
-    const std::vector<std::pair<Vec3, std::string>> rooms = {{toiletSpot, "toilet"},
-                                                             {repairSpot, "repair"},
-                                                             {loungeSpot, "lounge"},
-                                                             {SignOf("Desk9") + Vec3(0, 0, -1.5f), "wing"},
-                                                             {kitchenSpot, "kitchen"}};
-    for (const auto& [spot, name] : rooms) {
-        visit.StandAt(spot);
-        visit.Picture("room-" + name + "-unbought");
+    // Each site seen from beside its sign, where a player stops before buying it: nobody walks into a
+    // site. Beside the repair room's, the roll stand would hide the player.
+    struct Site {
+        std::string room;
+        std::string name;
+        Vec3 beside{0, 0, -1.6f};
+    };
+    const std::vector<Site> sites = {{"Room1", "toilet"},
+                                     {"Room2", "repair", {1.2f, 0, -1.6f}},
+                                     {"Room3", "lounge"},
+                                     {"Room4", "wing"},
+                                     {"Room5", "kitchen"}};
+    for (const Site& site : sites) {
+        visit.StandAt(SignOf(site.room) + site.beside);
+        visit.Picture("room-" + site.name + "-unbought");
     }
 }
 
@@ -229,7 +257,8 @@ void AtWork(Trip& trip) {
 
     visit.StandAt(mainRoomSpot);
     visit.Picture("room-main-bought");
-    visit.StandAt(SignOf("Desk3") + Vec3(0, 0, -1.5f));
+    // In front of the wing's front row, clear of every desk.
+    visit.StandAt(SignOf("Desk4") + Vec3(0, 0, -1.0f));
     visit.Picture("worker-typing");
     visit.StandAt(SignOf("Desk1") + Vec3(0, 0, -1.5f));
     visit.Picture("worker-asleep-request");
