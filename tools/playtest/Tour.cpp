@@ -213,7 +213,7 @@ void FirstStart(Trip& trip) {
         if (visit.Until([&] { return bus && bus->currentState == BusController::BusState::Waiting; }, 30,
                         "the bus at its stop")) {
             // On the pavement beside its door, as the new worker steps off.
-            visit.StandAt({bus->Owner().Position().x, 0, streetSpot.z}, 1.5f);
+            visit.StandAt(bus->Owner().FindBelow("ExitPoint")->Position() + Vec3(1.2f, 0, 0), 1.5f);
             visit.Picture("bus-new-worker");
         }
     }
