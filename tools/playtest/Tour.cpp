@@ -260,7 +260,8 @@ void AtWork(Trip& trip) {
     // In front of the wing's front row, clear of every desk.
     visit.StandAt(SignOf("Desk4") + Vec3(0, 0, -1.0f));
     visit.Picture("worker-typing");
-    visit.StandAt(SignOf("Desk1") + Vec3(0, 0, -1.5f));
+    // Between the signs of the back row, since the front row's desks stand just toward the street.
+    visit.StandAt(SignOf("Desk1") + Vec3(1.4f, 0, 0));
     visit.Picture("worker-asleep-request");
     visit.StandAt(SignOf("Desk6") + Vec3(0, 0, -1.5f));
     visit.Picture("worker-on-fire");
