@@ -218,13 +218,14 @@ void FirstStart(Trip& trip) {
         }
     }
     // Each site seen from beside its sign, where a player stops before buying it: nobody walks into a
-    // site. Beside the repair room's, the roll stand would hide the player.
+    // site. Beside the two rooms off the west wall, the water cooler and the roll stand would hide the
+    // player.
     struct Site {
         std::string room;
         std::string name;
         Vec3 beside{0, 0, -1.6f};
     };
-    const std::vector<Site> sites = {{"Room1", "toilet"},
+    const std::vector<Site> sites = {{"Room1", "toilet", {1.2f, 0, -1.6f}},
                                      {"Room2", "repair", {1.2f, 0, -1.6f}},
                                      {"Room3", "lounge"},
                                      {"Room4", "wing"},
