@@ -277,7 +277,8 @@ void AtWork(Trip& trip) {
     visit.Picture("room-repair-bought");
     visit.StandAt(loungeSpot);
     visit.Picture("room-lounge-bought");
-    visit.StandAt(SignOf("Desk9") + Vec3(0, 0, -1.5f));
+    // Between the signs of the wing's back row, as for the main room's.
+    visit.StandAt(SignOf("Desk9") + Vec3(1.15f, 0, 0));
     visit.Picture("room-wing-bought");
     visit.StandAt(kitchenSpot);
     visit.Picture("room-kitchen-bought");
