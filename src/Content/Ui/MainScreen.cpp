@@ -19,9 +19,10 @@
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
-#include "Scripts/GUI/Popups/FadeInOnShow.h"
+#include "Scripts/GUI/Popups/FadingShade.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Publishing/SwitchItem.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ kit::ButtonParts SideButton(Object& parent, const std::string& name, const Place
                             const std::string& icon, const std::string& captionKey, kit::Style style,
                             std::function<void()> opens) {
     kit::ButtonParts button = kit::MakeButton(parent, name, placement, {.style = style, .icon = icon});
+    button.root.SetTag(ClearOfScreenButtons::buttonTag);
     kit::OnPress(button, std::move(opens));
     constexpr float tagHeight = 52;
     Image& tag = kit::Rounded(button.root, "CaptionTag", kit::Centred({0.5f, 0}, {260, tagHeight}, {0, -32}),
@@ -85,10 +87,11 @@ void AddMoneyAndCalendar(Object& screen, MainGUI& gui) {
 
 // The store with its badge, and the settings.
 void AddCornerButtons(Object& screen, MainGUI& gui) {
-    kit::OnPress(kit::MakeButton(screen, "SettingsButton",
-                                 kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
-                                 {.style = kit::Style::Plain, .icon = "Icons/Gear"}),
-                 [&gui] { gui.onSettingsButtonClick(); });
+    kit::ButtonParts settings = kit::MakeButton(screen, "SettingsButton",
+                                                kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
+                                                {.style = kit::Style::Plain, .icon = "Icons/Gear"});
+    settings.root.SetTag(ClearOfScreenButtons::buttonTag);
+    kit::OnPress(settings, [&gui] { gui.onSettingsButtonClick(); });
     kit::ButtonParts store =
         SideButton(screen, "StoreButton", kit::At({1, 1}, Vec2(theme::smallButton), {-margin - 160, -margin}),
                    "Icons/Store", "main_store", kit::Style::Coins, [&gui] { gui.onStoreButtonClick(); });
@@ -275,7 +278,7 @@ void BuildPopupHost() {
     auto& host = layer.Add<PopupGUI>();
     Object& dimmer = kit::Element(layer, "Dimmer", kit::Fill());
     dimmer.Add<Image>(Image::Options{.color = theme::dimmer});
-    dimmer.Add<FadeInOnShow>();
+    dimmer.Add<FadingShade>();
     dimmer.SetActive(false);
     host.overlayObject = &dimmer;
     host.container = &kit::Element(layer, "Container", kit::Fill());

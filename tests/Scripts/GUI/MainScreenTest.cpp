@@ -114,10 +114,11 @@ TEST_F(MainScreen, AnOpenWindowTakesThePressesMeantForTheScreenBeneathUntilItClo
     EXPECT_THROW(game.Tap("StaffButton"), HarnessError);
     EXPECT_THROW(game.Tap("StoreButton"), HarnessError);
 
-    // Closing, it lets the presses through at once, while it still fades away.
+    // Closing, it lets the presses through at once, while it and the dimmer still fade away.
     Cards().front()->HideWithDimmer();
     game.Play(0.05f);
     ASSERT_EQ(Cards().size(), 1u);
+    EXPECT_TRUE(game.Visible("Dimmer"));
     EXPECT_NO_THROW(game.Tap("StaffButton"));
 }
 
