@@ -388,7 +388,6 @@ void BuildCoinsBag(Object& root) {
                            .isTrigger = true,
                            .obstructsNavigation = false});
     auto& bag = root.Add<CoinsBagController>();
-    bag.mesh = mesh;
     Object& sign = root.AddChild("Label");
     sign.Add<RectTransform>(Placement{.size = {0.9f, 0.36f}});
     sign.SetLocalPosition({0, 1.05f, 0});  // after the rectangle, which puts it at its parent's origin

@@ -194,10 +194,6 @@ void MainGUI::EnableHelpArrow() {
     helpArrow->SetLocalPosition(helpArrow->LocalPosition() + Vec3(half, 0));
 }
 
-void MainGUI::onUpgradeButtonClick() {
-    if (G::O && G::O->popupGUI) G::O->popupGUI->UpgradePopup();
-}
-
 void MainGUI::DisableHelpArrow() { SetActive(helpArrow, false); }
 
 void MainGUI::UpdateFreeButton() {

@@ -62,7 +62,6 @@ public:
     void DisableHelpArrow();
     void UpdateFreeButton();
     // The equipment button.
-    void onUpgradeButtonClick();
     // The new-game button: opens the wizard.
     void onCreateGameClick();
 

@@ -23,8 +23,6 @@ public:
     Template settingsPrefab;
     Template ratePrefab;
 
-    Object& getContainer() const { return *container; }
-
     // The new-game wizard. While one is open, and not closing, another is not made.
     void newGamePopup();
     // The tutorial card of the saved step when `step` is 0, else the card of that step.

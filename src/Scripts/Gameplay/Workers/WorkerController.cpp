@@ -252,8 +252,6 @@ Routine WorkerController::WorkerAppearance() {
     co_await NextFrame();
 }
 
-void WorkerController::DisappearTableWorkerPublic() { Run(DisappearTableWorker()); }
-
 void WorkerController::WorkerAppearancePublic() {
     // A routine does not start on a hidden object, so the worker is shown first.
     Owner().SetActive(true);
@@ -334,8 +332,7 @@ void WorkerController::AddItemToPlayer(DispenserController& dispenserController)
 
 // --- The wish cloud ---
 
-void WorkerController::SetWishes(const std::string& prefabName, int food) {
-    foodID = food;
+void WorkerController::SetWishes(const std::string& prefabName) {
     if (!wishesCloud) return;
     wishesCloud->Owner().SetActive(true);
     wishesCloud->SetFood(prefabName);
@@ -354,7 +351,6 @@ void WorkerController::ToiletWishOnOff(bool enabled) {
 }
 
 void WorkerController::DisableWishes() {
-    foodID = 0;
     if (wishesCloud) wishesCloud->Owner().SetActive(false);
 }
 
