@@ -7,7 +7,6 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Random.h"
-#include "Engine/Scene/Template.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/DictTypes.h"
 #include "Globals/DataTypes/MetricsTypes.h"
@@ -86,12 +85,7 @@ void HelperController::AddItemToPlayer(ItemController& item) {
 }
 
 void HelperController::AddItemToPlayer(DispenserController& dispenserController) {
-    Object& made = Instantiate(dispenserController.productionPrefab, itemHandlePoint.Get());
-    made.SetLocalPosition(Vec3(0));
-    auto& item = made.Require<ItemController>();
-    items.emplace_back(item);
-    item.carrier = this;
-    ItemArrived(item);
+    MakeInHands(dispenserController.productionPrefab);
 }
 
 void HelperController::RemoveItemFromPlayer(ItemController& item) { ItemCarrier::RemoveItemFromPlayer(item); }

@@ -8,7 +8,6 @@
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Random.h"
-#include "Engine/Scene/Template.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
@@ -18,7 +17,6 @@
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Effects/CharFadeIn.h"
 #include "Scripts/Gameplay/Helper/CourierManager.h"
-#include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
@@ -321,13 +319,7 @@ void WorkerController::SendCourierBack() {
 }
 
 void WorkerController::AddItemToPlayer(DispenserController& dispenserController) {
-    Object& made = Instantiate(dispenserController.productionPrefab, itemHandlePoint.Get());
-    made.SetLocalPosition(Vec3(0));
-    auto& item = made.Require<ItemController>();
-    items.emplace_back(item);
-    item.carrier = this;
-    // Made in the hands, so it has arrived at once.
-    ItemArrived(item);
+    MakeInHands(dispenserController.productionPrefab);
 }
 
 // --- The wish cloud ---
