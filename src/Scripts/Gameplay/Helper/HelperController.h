@@ -65,9 +65,6 @@ public:
     void CheckForBankTruck();
     // Re-reads the capacity and the walking speed from the helper's levels.
     void InitItem();
-    void Carry();
-    void WorkerAppearancePublic();
-    Routine HideWorker();
 
 private:
     void OnCreate() override;
@@ -84,5 +81,4 @@ private:
     // Whether a sink of that kind has room.
     bool SinkHasRoom(int kind);
     ToiletController* Toilet();
-    Routine ShowWorker();
 };
