@@ -15,9 +15,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
-#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Gameplay/Amenities/AdsPointsController.h"
@@ -47,23 +45,14 @@ void AddPad(Object& parent, Vec3 at, Vec2 size, Color color) {
     pad.Require<MeshRenderer>().castsShadows = false;
 }
 
-Object& AddElement(Object& parent, const std::string& name, Vec2 size) {
-    Object& element = parent.AddChild(name);
-    element.Add<RectTransform>(Placement{.size = size});
-    return element;
-}
-
 // A ring over a place that fills as its work goes on, with the icon of that work in the middle.
 CircleTimerController& AddRing(Object& parent, Vec3 at, const std::string& icon, Color color) {
-    Object& ring = parent.AddChild("CircleTimer");
-    ring.Add<RectTransform>(Placement{.size = {0.6f, 0.6f}});
-    ring.SetLocalPosition(at);  // after the rectangle, which puts it at its parent's origin
-    ring.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
-    AddElement(ring, "Track", {0.6f, 0.6f})
+    Object& ring = AddWorldCanvas(parent, "CircleTimer", at, {0.6f, 0.6f});
+    AddElement(ring, "Track", {0, 0}, {0.6f, 0.6f})
         .Add<Image>(
             Image::Options{.sprite = "Ui/Ring", .color = Rgb(0x2B3566, 0.85f), .raycastTarget = false});
     auto& timer = ring.Add<CircleTimerController>();
-    timer.fill = AddElement(ring, "Fill", {0.6f, 0.6f})
+    timer.fill = AddElement(ring, "Fill", {0, 0}, {0.6f, 0.6f})
                      .Add<Image>(Image::Options{.sprite = "Ui/Ring",
                                                 .color = color,
                                                 .type = Image::Type::Filled,
@@ -71,7 +60,7 @@ CircleTimerController& AddRing(Object& parent, Vec3 at, const std::string& icon,
                                                 .origin = Image::Origin::Top,
                                                 .fillAmount = 0,
                                                 .raycastTarget = false});
-    AddElement(ring, "Icon", {0.3f, 0.3f})
+    AddElement(ring, "Icon", {0, 0}, {0.3f, 0.3f})
         .Add<Image>(Image::Options{.sprite = icon, .preserveAspect = true, .raycastTarget = false});
     return timer;
 }
@@ -389,18 +378,14 @@ void BuildCoinsBag(Object& root) {
                            .isTrigger = true,
                            .obstructsNavigation = false});
     auto& bag = root.Add<CoinsBagController>();
-    bag.mesh = mesh;
-    Object& sign = root.AddChild("Label");
-    sign.Add<RectTransform>(Placement{.size = {0.9f, 0.36f}});
-    sign.SetLocalPosition({0, 1.05f, 0});  // after the rectangle, which puts it at its parent's origin
-    sign.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
-    AddElement(sign, "Back", {0.9f, 0.36f})
+    Object& sign = AddWorldCanvas(root, "Label", {0, 1.05f, 0}, {0.9f, 0.36f});
+    AddElement(sign, "Back", {0, 0}, {0.9f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Ui/Round",
                                    .color = Rgb(0x2B3566, 0.92f),
                                    .type = Image::Type::Sliced,
                                    .pixelsPerUnit = 400,
                                    .raycastTarget = false});
-    bag.coins = AddElement(sign, "Value", {0.8f, 0.32f})
+    bag.coins = AddElement(sign, "Value", {0, 0}, {0.8f, 0.32f})
                     .Add<Text>(Text::Options{.text = "100",
                                              .fontSize = 0.26f,
                                              .weight = FontWeight::Black,

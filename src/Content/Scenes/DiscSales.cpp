@@ -15,7 +15,6 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/HorizontalLayout.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
@@ -51,21 +50,6 @@ constexpr float arrival = 7.5f;  // seconds from the start of the road to the ba
 constexpr float doorSlide = 1.1f;
 const Vec3 doorAt{0.35f, models::truckWheelRadius + 0.9f, models::truckWidth / 2 + 0.04f};
 const Vec3 markerAt{0.35f, 0.012f, 3.0f};  // the place to stand, on the pavement beside the door
-
-Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Object& element = parent.AddChild(name);
-    element.Add<RectTransform>(Placement{.position = position, .size = size});
-    return element;
-}
-
-Object& AddWorldCanvas(Object& parent, const std::string& name, Vec3 at, Vec2 size, bool billboard) {
-    Object& canvas = parent.AddChild(name);
-    canvas.Add<RectTransform>(Placement{.size = size});
-    // After the rectangle, which would otherwise put the canvas at its parent's anchor.
-    canvas.SetLocalPosition(at);
-    canvas.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = billboard});
-    return canvas;
-}
 
 Image& AddPicture(Object& parent, const std::string& name, Vec2 size, const std::string& sprite) {
     return AddElement(parent, name, {0, 0}, size)

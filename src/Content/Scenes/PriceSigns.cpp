@@ -5,8 +5,6 @@
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Object.h"
-#include "Engine/Scene/RectTransform.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
@@ -17,12 +15,6 @@ namespace p = palette;
 namespace {
 
 constexpr float plateSize = 1.5f;  // units across; the trigger volume matches it
-
-Object& Element(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Object& element = parent.AddChild(name);
-    element.Add<RectTransform>(Placement{.position = position, .size = size});
-    return element;
-}
 
 MeshRef Plate() {
     static const MeshRef mesh = [] {
@@ -44,24 +36,21 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
 
     // Behind the plate and high enough that a player standing on it stays clear of it on the screen: the
     // label is drawn over the world, so it must not stand where the player's figure is.
-    Object& label = sign.AddChild("Label");
-    label.Add<RectTransform>(Placement{.size = {2.6f, 1.35f}});
-    label.SetLocalPosition(priceLabelAt);  // after the rectangle, which puts it at its parent's origin
-    label.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
+    Object& label = AddWorldCanvas(sign, "Label", priceLabelAt, {2.6f, 1.35f});
     label.Add<ClearOfScreenButtons>();
-    Element(label, "Title", {0, 0.47f}, {2.6f, 0.4f})
+    AddElement(label, "Title", {0, 0.47f}, {2.6f, 0.4f})
         .Add<Text>(Text::Options{
             .fontSize = 0.34f, .wrap = false, .outlineWidth = 0.04f, .shrinkToFit = true, .minSize = 0.22f});
     // A dark disc with a pale track, on which the green ring fills as the price is paid.
     constexpr Vec2 ringAt{-0.62f, -0.2f};
     constexpr Vec2 ringSize{0.95f, 0.95f};
-    Element(label, "RingBack", ringAt, ringSize)
+    AddElement(label, "RingBack", ringAt, ringSize)
         .Add<Image>(
             Image::Options{.sprite = "Ui/Circle", .color = Rgb(0x1B2140, 0.8f), .raycastTarget = false});
-    Element(label, "Track", ringAt, ringSize)
+    AddElement(label, "Track", ringAt, ringSize)
         .Add<Image>(Image::Options{
             .sprite = "Ui/Ring", .color = p::quietText.Mixed(p::card, 0.5f), .raycastTarget = false});
-    Element(label, "Ring", ringAt, ringSize)
+    AddElement(label, "Ring", ringAt, ringSize)
         .Add<Image>(Image::Options{.sprite = "Ui/Ring",
                                    .color = p::go,
                                    .type = Image::Type::Filled,
@@ -69,9 +58,9 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
                                    .origin = Image::Origin::Top,
                                    .fillAmount = 0,
                                    .raycastTarget = false});
-    Element(label, "Photo", ringAt, {0.64f, 0.64f})
+    AddElement(label, "Photo", ringAt, {0.64f, 0.64f})
         .Add<Image>(Image::Options{.sprite = picture, .preserveAspect = true, .raycastTarget = false});
-    Object& priceValue = Element(label, "Price", {0.7f, -0.2f}, {1.1f, 0.42f});
+    Object& priceValue = AddElement(label, "Price", {0.7f, -0.2f}, {1.1f, 0.42f});
     priceValue.Add<Text>(Text::Options{.text = "0",
                                        .fontSize = 0.4f,
                                        .color = p::coins,
@@ -80,7 +69,7 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
                                        .outlineWidth = 0.035f,
                                        .shrinkToFit = true,
                                        .minSize = 0.26f});
-    Element(label, "Coin", {0, -0.2f}, {0.36f, 0.36f})
+    AddElement(label, "Coin", {0, -0.2f}, {0.36f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Icons/Coin", .preserveAspect = true, .raycastTarget = false});
     return sign;
 }

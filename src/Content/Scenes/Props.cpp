@@ -4,6 +4,8 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Object.h"
+#include "Engine/Scene/RectTransform.h"
+#include "Engine/Ui/Canvas.h"
 
 Object& AddProp(Object& parent, const std::string& name, const MeshRef& mesh, Vec3 position, float heading) {
     Object& prop = parent.AddChild(name, position);
@@ -33,4 +35,19 @@ void AddWalkable(Object& object, Vec3 center, Vec2 size) {
     floor.Add<BoxCollider>(
         {.center = center - Vec3(0, 0.1f, 0), .size = {size.x, 0.2f, size.y}, .obstructsNavigation = false});
     floor.Add<NavFloor>({.center = center, .size = size});
+}
+
+Object& AddWorldCanvas(Object& parent, const std::string& name, Vec3 at, Vec2 size, bool billboard) {
+    Object& canvas = parent.AddChild(name);
+    canvas.Add<RectTransform>(Placement{.size = size});
+    // After the rectangle, which would otherwise put the canvas at its parent's origin.
+    canvas.SetLocalPosition(at);
+    canvas.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = billboard});
+    return canvas;
+}
+
+Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
+    Object& element = parent.AddChild(name);
+    element.Add<RectTransform>(Placement{.position = position, .size = size});
+    return element;
 }

@@ -18,5 +18,10 @@ Object& AddMovingProp(Object& parent, const std::string& name, const MeshRef& me
 // Makes `object` stop the people who walk into it: a box of `size` whose bottom centre is `base`, in the
 // object's own space. Walkers plan their ways round it.
 void AddSolid(Object& object, Vec3 base, Vec3 size);
+// A canvas of signs and labels in the world, `size` units across, standing at `at` in its parent's space; a
+// billboard one turns to face the camera.
+Object& AddWorldCanvas(Object& parent, const std::string& name, Vec3 at, Vec2 size, bool billboard = true);
+// A rectangle of a world canvas, `size` units across, its centre `position` from its parent's.
+Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 size);
 // A floor that people may walk on: its top face at the height of `center`, spanning `size` along X and Z.
 void AddWalkable(Object& object, Vec3 center, Vec2 size);

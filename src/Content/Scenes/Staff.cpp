@@ -4,15 +4,14 @@
 #include <utility>
 
 #include "Content/Animations/PersonAnimations.h"
+#include "Content/Scenes/Props.h"
 #include "Content/Scenes/WalkerBody.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Scripts/Gameplay/Effects/CharFadeIn.h"
 #include "Scripts/Gameplay/Workers/WishesCloudController.h"
@@ -43,14 +42,8 @@ constexpr const char* workerPath = "Characters/Worker";
 // The foods that a worker may wish for, named like their `Foods.prefab`, and the sprite of each.
 constexpr std::array<const char*, 4> wishedFoods = {"Coffee", "TomatoJuice", "Fries", "Burger"};
 
-Object& Element(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Object& element = parent.AddChild(name);
-    element.Add<RectTransform>(Placement{.position = position, .size = size});
-    return element;
-}
-
 Object& Icon(Object& cloud, const std::string& name, const std::string& sprite) {
-    Object& icon = Element(cloud, name, {0, 0.05f}, {0.42f, 0.42f});
+    Object& icon = AddElement(cloud, name, {0, 0.05f}, {0.42f, 0.42f});
     icon.Add<Image>({.sprite = sprite, .preserveAspect = true, .raycastTarget = false});
     icon.SetActive(false);
     return icon;
@@ -58,11 +51,8 @@ Object& Icon(Object& cloud, const std::string& name, const std::string& sprite) 
 
 // A thought cloud that faces the camera over the head, hidden until the worker wishes for something.
 WishesCloudController& AddWishCloud(Object& person) {
-    Object& cloud = person.AddChild("WishCloud");
-    cloud.Add<RectTransform>(Placement{.size = {0.9f, 0.72f}});
-    cloud.SetLocalPosition({0, 1.95f, 0});  // the rectangle has put it at its parent's origin
-    cloud.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
-    Element(cloud, "Cloud", {0, 0}, {0.9f, 0.72f})
+    Object& cloud = AddWorldCanvas(person, "WishCloud", {0, 1.95f, 0}, {0.9f, 0.72f});
+    AddElement(cloud, "Cloud", {0, 0}, {0.9f, 0.72f})
         .Add<Image>({.sprite = "Ui/Cloud", .preserveAspect = true, .raycastTarget = false});
     auto& wishes = cloud.Add<WishesCloudController>();
     for (const char* food : wishedFoods)
@@ -92,7 +82,6 @@ WorkerController& BuildStaffPerson(Object& root, const PersonLook& look) {
     Object& tray = hands.AddChild("Tray", {0, -0.03f, -0.06f});
     tray.Add<MeshRenderer>().mesh = Tray();
     person.itemHandlePoint = &hands;
-    person.handGroup = &hands;
     person.tray = &tray;
     person.wishesCloud = &AddWishCloud(root);
     return person;
@@ -110,10 +99,7 @@ void BuildWalker(Object& root, const PersonLook& look) {
 
 // The sleep sign over a dozing head; the clip "Sleeping" shows it and lets it rise.
 void AddSnore(Object& model) {
-    Object& zz = model.AddChild("Zz");
-    zz.Add<RectTransform>(Placement{.size = {0.7f, 0.7f}});
-    zz.SetLocalPosition({0.55f, 1.55f, 0});
-    zz.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
+    Object& zz = AddWorldCanvas(model, "Zz", {0.55f, 1.55f, 0}, {0.7f, 0.7f});
     zz.Add<Image>({.sprite = "Icons/Sleep", .preserveAspect = true, .raycastTarget = false});
     zz.SetActive(false);
 }

@@ -13,9 +13,7 @@
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
-#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/Template.h"
-#include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Scripts/Gameplay/Supply/CircleTimerController.h"
@@ -35,26 +33,11 @@ constexpr float slotStep = 0.2f;      // between two places of a tray, across
 constexpr float slotRow = 0.19f;      // and in depth
 constexpr float labelHeight = 1.55f;
 
-// A world canvas that turns to the camera, `size` world units across.
-Object& AddSign(Object& parent, const std::string& name, Vec3 at, Vec2 size) {
-    Object& sign = parent.AddChild(name);
-    sign.Add<RectTransform>(Placement{.size = size});
-    sign.SetLocalPosition(at);  // after the rectangle, which puts it at its parent's origin
-    sign.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
-    return sign;
-}
-
-Object& AddElement(Object& parent, const std::string& name, Vec2 position, Vec2 size) {
-    Object& element = parent.AddChild(name);
-    element.Add<RectTransform>(Placement{.position = position, .size = size});
-    return element;
-}
-
 }  // namespace
 
 // The count label of a slot: a pill with the icon of each of `foods`, of which the machine shows its own.
 TooltipController& AddLabel(Object& zone, Vec3 at, const std::vector<std::string>& foods) {
-    Object& sign = AddSign(zone, "TooltipCanvas", at, {1.0f, 0.44f});
+    Object& sign = AddWorldCanvas(zone, "TooltipCanvas", at, {1.0f, 0.44f});
     AddElement(sign, "Back", {0, 0}, {1.0f, 0.44f})
         .Add<Image>(Image::Options{.sprite = "Ui/Round",
                                    .color = Rgb(0x2B3566, 0.92f),
@@ -232,7 +215,7 @@ Object& AddStand(Object& parent, const StandOptions& options) {
         }
     }
 
-    Object& ring = AddSign(stand, "CourierTimer", {0, 1.5f, 0}, {0.5f, 0.5f});
+    Object& ring = AddWorldCanvas(stand, "CourierTimer", {0, 1.5f, 0}, {0.5f, 0.5f});
     AddElement(ring, "Track", {0, 0}, {0.5f, 0.5f})
         .Add<Image>(
             Image::Options{.sprite = "Ui/Ring", .color = Rgb(0x2B3566, 0.85f), .raycastTarget = false});

@@ -20,8 +20,7 @@ public:
     float rowHeight = 10;  // layout units
     float topIndent = 0;
     float bottomIndent = 0;
-    std::string rowBackground;       // a sprite for each row's image; none gives a row without one
-    bool executeInEditMode = false;  // kept with the scene; the rows follow the fields only when asked
+    std::string rowBackground;  // a sprite for each row's image; none gives a row without one
     RowTapEvent OnRowTap;
 
     // An empty row at the end.

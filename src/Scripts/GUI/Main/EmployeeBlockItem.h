@@ -19,7 +19,6 @@ public:
     Ref<Object> timerRequired;
     Ref<Text> timerRequiredText;
     Ref<Image> workerImage;
-    Ref<Image> statusIcon;
     Ref<Text> workerName;
     Ref<Object> priceBlock;
     Ref<Object> unavailableBlock;

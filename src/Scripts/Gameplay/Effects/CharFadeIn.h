@@ -9,8 +9,6 @@ public:
     Vec3 originalScale{1};
     float timer = 0;
 
-    void ReStart() { timer = 0; }
-
 private:
     void OnStart() override;
     void OnFrame() override;

@@ -7,7 +7,6 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Random.h"
-#include "Engine/Scene/Template.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/DictTypes.h"
 #include "Globals/DataTypes/MetricsTypes.h"
@@ -25,9 +24,7 @@ namespace {
 
 using Status = HelperController::HelperStatus;
 
-constexpr float fadeTime = 0.3f;       // seconds of every cross-fade
-constexpr float fadeOutDelay = 0.35f;  // the fade-out clip plays this long before the figure shrinks
-constexpr float shrinkTime = 0.3f;
+constexpr float fadeTime = 0.3f;  // seconds of every cross-fade
 constexpr int toiletRoll = 5;
 // The kinds that the helper restocks when no disc waits, in this order: toilet rolls, then the machines'
 // tomatoes, milk and beans.
@@ -86,17 +83,10 @@ void HelperController::AddItemToPlayer(ItemController& item) {
 }
 
 void HelperController::AddItemToPlayer(DispenserController& dispenserController) {
-    Object& made = Instantiate(dispenserController.productionPrefab, itemHandlePoint.Get());
-    made.SetLocalPosition(Vec3(0));
-    auto& item = made.Require<ItemController>();
-    items.emplace_back(item);
-    item.carrier = this;
-    ItemArrived(item);
+    MakeInHands(dispenserController.productionPrefab);
 }
 
 void HelperController::RemoveItemFromPlayer(ItemController& item) { ItemCarrier::RemoveItemFromPlayer(item); }
-
-void HelperController::Carry() { CrossFade("Carrying"); }
 
 void HelperController::CrossFade(const char* state) {
     if (animator) animator->CrossFade(state, fadeTime);
@@ -270,25 +260,4 @@ void HelperController::SetIdle() {
     workerStatus = Status::Idle;
     static constexpr const char* idles[] = {"Idle1", "Idle2", "Idle3", "Idle4"};
     CrossFade(idles[Random::Range(0, 4)]);
-}
-
-// --- Appearing and leaving ---
-
-void HelperController::WorkerAppearancePublic() {
-    // A routine does not start on a hidden object, so the helper is shown first.
-    Owner().SetActive(true);
-    Run(ShowWorker());
-}
-
-Routine HelperController::ShowWorker() {
-    Owner().SetActive(true);
-    CrossFade("TypingDoze");
-    co_await NextFrame();
-}
-
-Routine HelperController::HideWorker() {
-    if (navMeshAgent) navMeshAgent->SetEnabled(false);
-    CrossFade("FadeOut");
-    co_await Seconds(fadeOutDelay);
-    co_await ShrinkAway(shrinkTime);
 }

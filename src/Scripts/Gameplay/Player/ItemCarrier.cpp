@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Scene/Template.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 
@@ -15,6 +16,15 @@ void ItemCarrier::AddItemToPlayer(ItemController& item) {
     item.carrier = this;
     item.inHands = false;
     item.FlyObject(*itemHandlePoint, static_cast<int>(items.size()) - 1);
+}
+
+void ItemCarrier::MakeInHands(const Template& item) {
+    Object& made = Instantiate(item, itemHandlePoint.Get());
+    made.SetLocalPosition(Vec3(0));
+    auto& controller = made.Require<ItemController>();
+    items.emplace_back(controller);
+    controller.carrier = this;
+    ItemArrived(controller);
 }
 
 void ItemCarrier::ItemArrived(ItemController& item) {

@@ -6,6 +6,7 @@
 
 class GameCDController;
 class ItemController;
+struct Template;
 
 // Whoever carries a stack of items before them: the player, the helper and the couriers. They stack, count
 // and hand over by one rule, written here; each adds only how it receives items and how it looks while
@@ -67,6 +68,8 @@ protected:
     Routine ShrinkAway(float seconds);
     // Forgets every item at once and stops their flights, leaving them where they are.
     void DropAll();
+    // Makes an item from the template on the top of the stack: made in the hands, it has arrived at once.
+    void MakeInHands(const Template& item);
 
 private:
     // Drops entries whose items are gone and recounts the arrived ones.

@@ -7,12 +7,12 @@
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Ui/Image.h"
 #include "Globals/DataManager.h"
-#include "Globals/DataTypes/DictTypes.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Scripts/Gameplay/Player/GameCDController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Supply/MachineLevels.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/PlayerData.h"
@@ -56,30 +56,10 @@ void PrinterController::InitPrinter(bool skipManufacture) {
     }
     DataManager* metrics = Metrics();
     if (itemID != 0 && metrics && G::O->Dictionary) {
-        DataManager& design = *G::O->Dictionary;
-        float extraTime = 1;  // seconds, on the very first start
-        int capacityBonus = 0;
-        bool known = false;
-        auto levels = metrics->GetRowData<MetricsTypes::technics>(itemID, known);
-        if (!known) {
-            levels = std::make_shared<MetricsTypes::technics>();
-            levels->id = itemID;
-            levels->capacity_upgrade = 1;
-            levels->manufacturing_time_upgrade = 1;
-            metrics->AddRowData(levels);
-        } else {
-            extraTime =
-                static_cast<float>(
-                    design.GetRowData<DictTypes::Technics_time_upgrade>(levels->manufacturing_time_upgrade)
-                        ->time) /
-                100;
-            capacityBonus =
-                design.GetRowData<DictTypes::Technics_capacity_upgrade>(levels->capacity_upgrade)->capacity;
-        }
-        const auto machine = design.GetRowData<DictTypes::Technics>(itemID);
+        const MachineLevels levels = MachineLevels::Of(itemID, *metrics, *G::O->Dictionary);
         // The shelf holds no more than it has places, whatever the tables say.
-        capacity = std::min(capacityBonus + machine->capacity, static_cast<int>(items.size()));
-        speed = extraTime + static_cast<float>(machine->speed_base);
+        capacity = std::min(levels.capacity, static_cast<int>(items.size()));
+        speed = levels.speed;
         RefreshLabel();
     }
     if (skipManufacture || !metrics) return;

@@ -217,8 +217,6 @@ void DispenserController::UpdateBData() {
     }
 }
 
-Routine DispenserController::SetDefaultHandlePosition() { co_await Seconds(0.3); }
-
 void DispenserController::OnTriggerEnter(Collider& other) {
     if (other.Owner().HasTag("Player")) playerInside = true;
 }

@@ -54,7 +54,6 @@ public:
     void SetCourierArrived(ItemCarrier& arrived);
     void SetHelperArrived(ItemCarrier& arrived);
     void UpdateBData();
-    Routine SetDefaultHandlePosition();
 
 private:
     void OnCreate() override;

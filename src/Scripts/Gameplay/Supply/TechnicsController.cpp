@@ -4,11 +4,11 @@
 #include "Engine/Scene/Lookup.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/DictTypes.h"
-#include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Printer/PrinterController.h"
+#include "Scripts/Gameplay/Supply/MachineLevels.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
@@ -33,30 +33,12 @@ void TechnicsController::InitItem() {
     if (!G::O || !G::O->Metrics || !G::O->Dictionary) return;
     DataManager& metrics = *G::O->Metrics;
     DataManager& design = *G::O->Dictionary;
-    float extraTime = 1;  // seconds, on the very first start
-    int capacityBonus = 0;
-    bool known = false;
-    auto levels = metrics.GetRowData<MetricsTypes::technics>(itemID, known);
-    if (!known) {
-        levels = std::make_shared<MetricsTypes::technics>();
-        levels->id = itemID;
-        levels->capacity_upgrade = 1;
-        levels->manufacturing_time_upgrade = 1;
-        metrics.AddRowData(levels);
-    } else {
-        extraTime =
-            static_cast<float>(
-                design.GetRowData<DictTypes::Technics_time_upgrade>(levels->manufacturing_time_upgrade)
-                    ->time) /
-            100;
-        capacityBonus =
-            design.GetRowData<DictTypes::Technics_capacity_upgrade>(levels->capacity_upgrade)->capacity;
-    }
+    const MachineLevels levels = MachineLevels::Of(itemID, metrics, design);
     const auto machine = design.GetRowData<DictTypes::Technics>(itemID);
     slots = {machine->slot1_poduct_id, machine->slot2_poduct_id, machine->slot3_poduct_id,
              machine->result_product_id};
-    capacity = capacityBonus + machine->capacity;
-    speed = extraTime + static_cast<float>(machine->speed_base);
+    capacity = levels.capacity;
+    speed = levels.speed;
     for (int zone = 0; zone < 4; ++zone) {
         if (slots[zone] == 0 || !zones[zone]) continue;
         const std::string model = design.GetRowData<DictTypes::Foods>(slots[zone])->prefab;

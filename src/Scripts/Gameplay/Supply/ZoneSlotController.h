@@ -36,7 +36,6 @@ public:
     Ref<ItemCarrier> helper;
 
     // The stored items have been created once.
-    bool isInited() const { return inited; }
     void SetInited(bool value) { inited = value; }
 
     void InitSlot();

@@ -8,7 +8,6 @@
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Random.h"
-#include "Engine/Scene/Template.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
@@ -17,7 +16,6 @@
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Helper/CourierManager.h"
-#include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
@@ -229,27 +227,6 @@ Routine WorkerController::DisappearWorker() {
     Owner().Destroy();
 }
 
-Routine WorkerController::DisappearTableWorker() {
-    co_await FadeOut();
-    Owner().SetActive(false);
-}
-
-Routine WorkerController::WorkerAppearance() {
-    Owner().SetActive(true);
-    CrossFade("TypingDoze");
-    co_await NextFrame();
-}
-
-void WorkerController::DisappearTableWorkerPublic() { Run(DisappearTableWorker()); }
-
-void WorkerController::WorkerAppearancePublic() {
-    // A routine does not start on a hidden object, so the worker is shown first.
-    Owner().SetActive(true);
-    Run(WorkerAppearance());
-}
-
-void WorkerController::Carry() { CrossFade("Carrying"); }
-
 // --- Leisure spots and the call back ---
 
 void WorkerController::UsePointOfInterest() {
@@ -311,19 +288,12 @@ void WorkerController::SendCourierBack() {
 }
 
 void WorkerController::AddItemToPlayer(DispenserController& dispenserController) {
-    Object& made = Instantiate(dispenserController.productionPrefab, itemHandlePoint.Get());
-    made.SetLocalPosition(Vec3(0));
-    auto& item = made.Require<ItemController>();
-    items.emplace_back(item);
-    item.carrier = this;
-    // Made in the hands, so it has arrived at once.
-    ItemArrived(item);
+    MakeInHands(dispenserController.productionPrefab);
 }
 
 // --- The wish cloud ---
 
-void WorkerController::SetWishes(const std::string& prefabName, int food) {
-    foodID = food;
+void WorkerController::SetWishes(const std::string& prefabName) {
     if (!wishesCloud) return;
     wishesCloud->Owner().SetActive(true);
     wishesCloud->SetFood(prefabName);
@@ -342,7 +312,6 @@ void WorkerController::ToiletWishOnOff(bool enabled) {
 }
 
 void WorkerController::DisableWishes() {
-    foodID = 0;
     if (wishesCloud) wishesCloud->Owner().SetActive(false);
 }
 
