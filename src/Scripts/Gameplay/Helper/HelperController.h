@@ -65,6 +65,9 @@ public:
     void CheckForBankTruck();
     // Re-reads the capacity and the walking speed from the helper's levels.
     void InitItem();
+    void Carry();
+    void WorkerAppearancePublic();
+    Routine HideWorker();
 
 private:
     void OnCreate() override;
@@ -81,4 +84,5 @@ private:
     // Whether a sink of that kind has room.
     bool SinkHasRoom(int kind);
     ToiletController* Toilet();
+    Routine ShowWorker();
 };

@@ -227,6 +227,25 @@ Routine WorkerController::DisappearWorker() {
     Owner().Destroy();
 }
 
+Routine WorkerController::DisappearTableWorker() {
+    co_await FadeOut();
+    Owner().SetActive(false);
+}
+
+Routine WorkerController::WorkerAppearance() {
+    Owner().SetActive(true);
+    CrossFade("TypingDoze");
+    co_await NextFrame();
+}
+
+void WorkerController::WorkerAppearancePublic() {
+    // A routine does not start on a hidden object, so the worker is shown first.
+    Owner().SetActive(true);
+    Run(WorkerAppearance());
+}
+
+void WorkerController::Carry() { CrossFade("Carrying"); }
+
 // --- Leisure spots and the call back ---
 
 void WorkerController::UsePointOfInterest() {

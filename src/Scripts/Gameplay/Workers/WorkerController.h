@@ -73,6 +73,14 @@ public:
     void ToiletWishOnOff(bool enabled);
     void DisableWishes();
 
+    // For animation events of the templates.
+    void WorkerAppearancePublic();
+    void Carry();
+
+    // The desk's seated worker leaves its chair, and comes back at a restored desk.
+    Routine DisappearTableWorker();
+    Routine WorkerAppearance();
+
 protected:
     void ShowPose(const char* state) override { CrossFade(state); }
 
