@@ -378,6 +378,7 @@ void BuildCoinsBag(Object& root) {
                            .isTrigger = true,
                            .obstructsNavigation = false});
     auto& bag = root.Add<CoinsBagController>();
+    bag.mesh = mesh;
     Object& sign = AddWorldCanvas(root, "Label", {0, 1.05f, 0}, {0.9f, 0.36f});
     AddElement(sign, "Back", {0, 0}, {0.9f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Ui/Round",

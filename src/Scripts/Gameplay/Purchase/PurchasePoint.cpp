@@ -337,7 +337,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 2;
             metrics.UpdateRowData(row);
             WriteRequest(wished->prefab);
-            if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab);
+            if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab, foodID);
             RedrawRequests();
             break;
         }

@@ -30,6 +30,8 @@ public:
     int workerTypeID = 0;  // 0: bought from the start
     int placeID = 0;       // the desk's design row and saved rows
     Ref<Object> pc;        // the computer, with a child "Flame"
+    float coinFlyTimer = 0;
+    float coinFlyDelay = 1;
     Template bubblePrefab;
     float timeToMakeProgress = 10;  // seconds per work step
     float currentProgressTimer = 0;

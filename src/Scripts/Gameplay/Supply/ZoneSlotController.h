@@ -36,6 +36,7 @@ public:
     Ref<ItemCarrier> helper;
 
     // The stored items have been created once.
+    bool isInited() const { return inited; }
     void SetInited(bool value) { inited = value; }
 
     void InitSlot();

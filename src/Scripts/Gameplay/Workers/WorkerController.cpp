@@ -238,6 +238,8 @@ Routine WorkerController::WorkerAppearance() {
     co_await NextFrame();
 }
 
+void WorkerController::DisappearTableWorkerPublic() { Run(DisappearTableWorker()); }
+
 void WorkerController::WorkerAppearancePublic() {
     // A routine does not start on a hidden object, so the worker is shown first.
     Owner().SetActive(true);
@@ -312,7 +314,8 @@ void WorkerController::AddItemToPlayer(DispenserController& dispenserController)
 
 // --- The wish cloud ---
 
-void WorkerController::SetWishes(const std::string& prefabName) {
+void WorkerController::SetWishes(const std::string& prefabName, int food) {
+    foodID = food;
     if (!wishesCloud) return;
     wishesCloud->Owner().SetActive(true);
     wishesCloud->SetFood(prefabName);
@@ -331,6 +334,7 @@ void WorkerController::ToiletWishOnOff(bool enabled) {
 }
 
 void WorkerController::DisableWishes() {
+    foodID = 0;
     if (wishesCloud) wishesCloud->Owner().SetActive(false);
 }
 
