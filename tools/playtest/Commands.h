@@ -7,3 +7,6 @@
 
 // shot FILE [--size WxH] [--seconds S] [--scene NAME]
 int Shot(const Arguments& arguments);
+
+// play [--seed N] [--minutes M] [--reckless] [--until-bought]
+int Play(const Arguments& arguments);

@@ -1,0 +1,3 @@
+#include "RecklessPlayer.h"
+
+void RecklessPlayer::Turn() { SteadyPlayer::Turn(); }

@@ -1,0 +1,352 @@
+#include "SteadyPlayer.h"
+
+#include <algorithm>
+
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Scene/Lookup.h"
+#include "Engine/Ui/Button.h"
+#include "Engine/Ui/Text.h"
+#include "Globals/Global.h"
+#include "Milestones.h"
+#include "Scripts/GUI/Popups/PopupController.h"
+#include "Scripts/GUI/Publishing/PublishingController.h"
+#include "Scripts/Gameplay/Amenities/RepairRoomController.h"
+#include "Scripts/Gameplay/Amenities/ToiletController.h"
+#include "Scripts/Gameplay/Amenities/TrashCanController.h"
+#include "Scripts/Gameplay/Desks/DeliveryController.h"
+#include "Scripts/Gameplay/Player/ItemController.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Printer/PrinterController.h"
+#include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
+#include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
+#include "Scripts/Gameplay/Supply/DispenserController.h"
+#include "Scripts/Gameplay/Supply/TechnicsController.h"
+#include "Scripts/Gameplay/Supply/ZoneSlotController.h"
+#include "Scripts/Gameplay/Truck/BankTruckController.h"
+#include "Scripts/PlayerData.h"
+#include "harness/Harness.h"
+
+namespace {
+
+using State = PurchasePoint::TableState;
+
+constexpr int toiletRoll = 5;
+
+PlayerController& Hands() { return *FindFirst<PlayerController>(); }
+Vec3 PlayerAt() { return FindByTag("Player")->Position(); }
+
+// The stand that gives an item, the slot of a machine that takes or gives one.
+DispenserController* StandOf(int item) {
+    for (DispenserController* stand : FindAll<DispenserController>())
+        if (stand->dispenserItemID == item) return stand;
+    return nullptr;
+}
+TechnicsController* MachineMaking(int food) {
+    for (TechnicsController* machine : FindAll<TechnicsController>())
+        if (machine->itemID != 0 && machine->slots[3] == food) return machine;
+    return nullptr;
+}
+
+bool Offered(const PriceSign& sign) {
+    if (sign.isActive || !sign.Owner().IsActive()) return false;
+    if (const auto* room = sign.Owner().Get<PurchaseRoomPoint>())
+        return room->passivePassive && room->passivePassive->IsActive();
+    return sign.passivState && sign.passivState->IsActive();
+}
+
+}  // namespace
+
+SteadyPlayer::SteadyPlayer(Harness& game, std::mt19937& chance, Milestones& milestones)
+    : game(game), chance(chance), milestones(milestones) {}
+
+int SteadyPlayer::Money() const { return G::O->PlayerData->money; }
+
+int SteadyPlayer::Held(int item) const {
+    int count = 0;
+    for (const auto& each : Hands().items)
+        if (each && each->itemID == item && each->inHands) ++count;
+    return count;
+}
+
+void SteadyPlayer::Turn() {
+    milestones.Observe();
+    if (AnswerWindows() || StartGame() || SellDiscs() || FeedWorkers() || MendComputers() || StockToilet() ||
+        BuySigns() || HireStaff() || UpgradeEquipment())
+        return;
+    game.Play(1);
+}
+
+// --- Means ---
+
+bool SteadyPlayer::WaitFor(const std::function<bool()>& done, float seconds) {
+    for (float waited = 0; waited < seconds && !done(); waited += 0.1f) game.Play(0.1f);
+    return done();
+}
+
+void SteadyPlayer::Go(Vec3 to, float reach) {
+    for (int attempt = 0;; ++attempt) {
+        try {
+            const std::vector<Vec3> points = route.Plan(PlayerAt(), to);
+            for (size_t i = 0; i < points.size(); ++i)
+                game.WalkAlong({points[i]}, i + 1 == points.size() ? reach : 0.35f, 20);
+            return;
+        } catch (const std::exception&) {
+            // A window that opened on the way, or a walker in the way: see to it and go on from where the
+            // player stands now.
+            if (attempt > 2) throw;
+            game.Play(0.5f);
+            for (int window = 0; window < 12 && AnswerWindows(); ++window) {
+            }
+        }
+    }
+}
+
+void SteadyPlayer::GoInto(Object& zone) {
+    for (BoxCollider* box : zone.GetAllInChildren<BoxCollider>()) {
+        if (!box->isTrigger || &box->Owner() != &zone) continue;
+        const Bounds bounds = box->WorldBounds();
+        Go(route.SpotIn(bounds).value_or(Flat(bounds.Center())), 0.2f);
+        return;
+    }
+    Go(Flat(zone.Position()));
+}
+
+bool SteadyPlayer::Press(const std::string& path, float wait) {
+    if (!WaitFor([&] { return game.Visible(path); }, wait)) return false;
+    game.Play(0.3f);
+    game.Tap(path);
+    game.Play(0.3f);
+    return true;
+}
+
+void SteadyPlayer::EmptyHands(const std::function<bool(int item)>& keep) {
+    bool unwanted = false;
+    for (const auto& each : Hands().items)
+        if (each && !keep(each->itemID)) unwanted = true;
+    if (!unwanted || Hands().pcInHands) return;
+    TrashCanController* can = FindFirst<TrashCanController>();
+    if (!can) return;
+    GoInto(can->Owner());
+    WaitFor([] { return Hands().items.empty(); }, 5);
+}
+
+// --- Windows ---
+
+bool SteadyPlayer::AnswerWindows() {
+    for (PopupController* window : FindAll<PopupController>()) {
+        if (window->IsHiding()) continue;
+        const std::string name = window->Owner().Name();
+        game.Play(0.5f);
+        if (name == "TutorialCard") {
+            Press("TutorialCard/Panel/Body/OkButton");
+        } else if (name == "PublishingWindow") {
+            const std::string body = "PublishingWindow/Panel/Body/";
+            for (const char* stage : {"Features", "BugResult", "Reviews", "Press", "Summary"}) {
+                if (game.Visible(body + stage + "/ContinueButton")) {
+                    Press(body + stage + "/ContinueButton");
+                    break;
+                }
+            }
+            game.Play(0.5f);
+        } else if (name == "DeliveryWindow") {
+            const std::string order = "DeliveryWindow/Panel/Body/OrderButton";
+            const Object* button = game.Find(order);
+            if (button && button->Get<Button>() && button->Get<Button>()->interactable) Press(order);
+            Press("DeliveryWindow/Panel/CloseButton");
+        } else if (name == "NewGameWindow") {
+            return false;  // the wizard goes on in `StartGame`
+        } else {
+            Press(window->Owner().Path() + "/Panel/CloseButton");
+        }
+        return true;
+    }
+    return false;
+}
+
+// --- The games ---
+
+bool SteadyPlayer::StartGame() {
+    if (G::O->PlayerData->currentGame || !game.Visible("StartGameButton")) return false;
+    game.Tap("StartGameButton");
+    game.Play(1);
+    for (const char* choice : {"Computer", "Model1"}) {
+        if (!Press(choice)) return true;
+        game.Play(0.8f);
+    }
+    for (const char* row : {"Genre1", "Theme1"}) {
+        if (!Press(row)) return true;
+        game.Play(0.3f);
+        if (!Press("ConfirmButton")) return true;
+        game.Play(1.3f);
+    }
+    if (!Press("NextButton")) return true;
+    game.Play(0.8f);
+    if (!Press("GameName")) return true;
+    game.Type("Game " + std::to_string(++gamesStarted));
+    game.Play(0.2f);
+    Press("CreateGameButton");
+    game.Play(1.5f);
+    return true;
+}
+
+// --- Food ---
+
+bool SteadyPlayer::Stock(int ingredient, Object& slot) {
+    DispenserController* stand = StandOf(ingredient);
+    if (!stand) return false;
+    if (Held(ingredient) == 0) {
+        EmptyHands([&](int item) { return item == ingredient; });
+        if (stand->itemsLeft == 0 && !stand->courierArrived) {
+            // An empty stand asks for a courier, whose window the next turn answers.
+            GoInto(stand->Owner());
+            game.Play(1.5f);
+            return true;
+        }
+        GoInto(stand->Owner());
+        WaitFor([&] { return Held(ingredient) >= 3 || !Hands().CanPlayerTakeOneMoreItem(); }, 4);
+        if (Held(ingredient) == 0) return true;
+    }
+    GoInto(slot);
+    WaitFor([&] { return Held(ingredient) == 0; }, 4);
+    return true;
+}
+
+bool SteadyPlayer::Fetch(int food) {
+    if (Held(food) > 0) return true;
+    TechnicsController* machine = MachineMaking(food);
+    if (!machine) return false;
+    ZoneSlotController* output = machine->zoneSlotControllers[3].Get();
+    if (!output) return false;
+    // Inputs first, so that the machine works while the player walks.
+    for (int zone = 0; zone < 3; ++zone) {
+        ZoneSlotController* input = machine->zoneSlotControllers[zone].Get();
+        if (machine->slots[zone] == 0 || !input || input->itemsCount > 0) continue;
+        if (output->itemsCount > 0 || machine->isManufacturing) break;
+        Stock(machine->slots[zone], input->Owner());
+        return Held(food) > 0;
+    }
+    if (output->itemsCount == 0 && !machine->isManufacturing) {
+        for (int zone = 0; zone < 3; ++zone) {
+            ZoneSlotController* input = machine->zoneSlotControllers[zone].Get();
+            if (machine->slots[zone] != 0 && input && input->itemsCount == 0) {
+                Stock(machine->slots[zone], input->Owner());
+                return false;
+            }
+        }
+    }
+    EmptyHands([&](int item) { return item == food; });
+    GoInto(output->Owner());
+    // One at a time: the player walks off as soon as one is in the hands.
+    WaitFor([&] { return Held(food) > 0; }, machine->speed + 3);
+    return Held(food) > 0;
+}
+
+bool SteadyPlayer::FeedWorkers() {
+    for (PurchasePoint* desk : FindAll<PurchasePoint>()) {
+        if (!desk->isActive || desk->currentState != State::Sleeping || desk->foodID == 0) continue;
+        const int food = desk->foodID;
+        if (!Fetch(food)) return true;
+        DeliveryController* zone = desk->Owner().GetInChildren<DeliveryController>();
+        if (!zone) return false;
+        GoInto(zone->Owner());
+        WaitFor([&] { return desk->currentState != State::Sleeping; }, 4);
+        return true;
+    }
+    return false;
+}
+
+bool SteadyPlayer::MendComputers() {
+    PlayerController& hands = Hands();
+    RepairRoomController* bench = FindFirst<RepairRoomController>();
+    for (PurchasePoint* desk : FindAll<PurchasePoint>()) {
+        if (!desk->isActive || !bench) continue;
+        if (desk->currentState != State::UseRepairRoom && desk->currentState != State::PCTaken) continue;
+        DeliveryController* zone = desk->Owner().GetInChildren<DeliveryController>();
+        if (!zone) continue;
+        if (desk->currentState == State::UseRepairRoom) {
+            if (hands.pcInHands) continue;
+            EmptyHands([](int) { return false; });
+            GoInto(zone->Owner());
+            WaitFor([&] { return bool(hands.pcInHands); }, 3);
+            if (!hands.pcInHands) return true;
+        }
+        if (!hands.pcInHands) continue;
+        GoInto(bench->Owner());
+        WaitFor([&] { return !hands.isPCBroken; }, bench->timeToRepair + 15);
+        GoInto(zone->Owner());
+        WaitFor([&] { return desk->currentState == State::Working; }, 3);
+        return true;
+    }
+    return false;
+}
+
+bool SteadyPlayer::StockToilet() {
+    ToiletController* toilet = FindFirst<ToiletController>();
+    if (!toilet || toilet->PaperAvailable() || !StandOf(toiletRoll)) return false;
+    if (Held(toiletRoll) == 0) {
+        DispenserController* stand = StandOf(toiletRoll);
+        EmptyHands([](int item) { return item == toiletRoll; });
+        GoInto(stand->Owner());
+        if (stand->itemsLeft == 0) {
+            game.Play(1.5f);
+            return true;
+        }
+        WaitFor([&] { return !Hands().CanPlayerTakeOneMoreItem(); }, 4);
+    }
+    GoInto(toilet->Owner());
+    WaitFor([&] { return Held(toiletRoll) == 0; }, 4);
+    return true;
+}
+
+// --- Discs ---
+
+bool SteadyPlayer::SellDiscs() {
+    PlayerController& hands = Hands();
+    PrinterController* printer = FindFirst<PrinterController>();
+    BankTruckController* truck = FindFirst<BankTruckController>();
+    if (!printer || !truck) return false;
+    if (!hands.FindGameCD()) {
+        if (printer->itemsLeft < std::min(3, printer->capacity) &&
+            !(printer->itemsLeft > 0 && !printer->isManufacturing))
+            return false;
+        EmptyHands([](int) { return false; });
+        GoInto(printer->Owner());
+        WaitFor([&] { return !hands.CanPlayerTakeOneMoreItem() || printer->itemsLeft == 0; }, 4);
+        if (!hands.FindGameCD()) return true;
+    }
+    // The printer's hand-out calls the truck; the player waits for it at the bay's kerb.
+    using Truck = BankTruckController::BankTruckState;
+    if (truck->currentState != Truck::Waiting) {
+        if (const Object* kerb = FindByTag("TruckPoint")) Go(Flat(kerb->Position()), 0.4f);
+        if (!WaitFor([&] { return truck->currentState == Truck::Waiting; }, 60)) return true;
+    }
+    GoInto(truck->Owner());
+    const int money = Money();
+    WaitFor([&] { return !hands.FindGameCD(); }, 60);
+    if (Money() > money) milestones.Reach("first disc sold");
+    return true;
+}
+
+// --- Purchases ---
+
+bool SteadyPlayer::BuySigns() {
+    PriceSign* best = nullptr;
+    for (PriceSign* sign : FindAll<PriceSign>()) {
+        if (!Offered(*sign)) continue;
+        const bool free = sign->Owner().Get<PurchaseBuildingPoint>() != nullptr;
+        // Only what can be paid now, the cheapest first.
+        if (!free && sign->realValue > static_cast<float>(Money())) continue;
+        if (!best || sign->realValue < best->realValue) best = sign;
+    }
+    if (!best) return false;
+    EmptyHands([](int) { return true; });
+    GoInto(best->Owner());
+    WaitFor([&] { return best->isActive || Money() <= 0; }, 30);
+    milestones.Observe();
+    return true;
+}
+
+bool SteadyPlayer::HireStaff() { return false; }
+
+bool SteadyPlayer::UpgradeEquipment() { return false; }
