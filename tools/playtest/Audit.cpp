@@ -211,6 +211,7 @@ void Audit::CheckPlayer() const {
 
 void Audit::Expect(const std::string& key, const std::string& state, double gameTime, double bound,
                    const std::string& what) {
+    seen.insert(key);
     auto [found, added] = watched.try_emplace(key, Watch{state, gameTime});
     if (added || found->second.state != state) {
         found->second = {state, gameTime};
@@ -222,6 +223,7 @@ void Audit::Expect(const std::string& key, const std::string& state, double game
 }
 
 void Audit::CheckProgress(double gameTime) {
+    seen.clear();
     // The game in development: its counters rise while a worker works on it.
     const auto& made = G::O->PlayerData->currentGame;
     bool working = false;
@@ -253,7 +255,9 @@ void Audit::CheckProgress(double gameTime) {
         // Rounded to half a unit: a walker on its way gets nearer by more than that in a few seconds.
         Expect(key, going ? fmt::format("{:.0f}", agent->RemainingDistance() * 2) : "still", gameTime,
                going ? walkerBound : 1e30,
-               agent->Owner().Path() + " on its way to " + Where(agent->Destination()));
+               fmt::format("{} at {} on its way to {}{}", agent->Owner().Path(),
+                           Where(agent->Owner().Position()), Where(agent->Destination()),
+                           agent->IsPathPartial() ? ", which it cannot reach," : ""));
     }
     for (HelperController* helper : FindAll<HelperController>()) {
         const auto status = helper->workerStatus;
@@ -274,4 +278,6 @@ void Audit::CheckProgress(double gameTime) {
         Expect("truck", std::to_string(static_cast<int>(state)), gameTime, idle ? 1e30 : truckBound,
                "the bank truck");
     }
+    // A thing that is gone or switched off starts afresh when it comes back.
+    std::erase_if(watched, [&](const auto& entry) { return !seen.contains(entry.first); });
 }

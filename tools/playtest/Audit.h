@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +46,7 @@ private:
 
     std::string saveFile;
     std::map<std::string, Watch> watched;
+    std::set<std::string> seen;  // the keys met by the check under way
     double lastCheck = -1e9;
     double now = 0;
 };

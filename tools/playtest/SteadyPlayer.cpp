@@ -1,15 +1,21 @@
 #include "SteadyPlayer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/DictTypes.h"
+#include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Milestones.h"
 #include "Scripts/GUI/Popups/PopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
+#include "Scripts/GUI/Reviews/IdList.h"
 #include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Amenities/TrashCanController.h"
@@ -71,10 +77,23 @@ int SteadyPlayer::Held(int item) const {
 
 void SteadyPlayer::Turn() {
     milestones.Observe();
-    if (AnswerWindows() || StartGame() || SellDiscs() || FeedWorkers() || MendComputers() || StockToilet() ||
-        BuySigns() || HireStaff() || UpgradeEquipment())
-        return;
-    game.Play(1);
+    static const bool trace = std::getenv("PLAYTEST_TRACE") != nullptr;
+    const double start = game.Played();
+    const int money = Money();
+    const char* did = AnswerWindows()      ? "windows"
+                      : StartGame()        ? "start game"
+                      : SellDiscs()        ? "sell discs"
+                      : FeedWorkers()      ? "feed"
+                      : MendComputers()    ? "mend"
+                      : StockToilet()      ? "toilet"
+                      : BuySigns()         ? "buy"
+                      : HireStaff()        ? "hire"
+                      : UpgradeEquipment() ? "upgrade"
+                                           : nullptr;
+    if (!did) game.Play(1);
+    if (trace)
+        std::printf("  trace %7.1f %-10s %5.1f s  money %d -> %d\n", start, did ? did : "idle",
+                    game.Played() - start, money, Money());
 }
 
 // --- Means ---
@@ -166,19 +185,80 @@ bool SteadyPlayer::AnswerWindows() {
 
 // --- The games ---
 
+bool SteadyPlayer::TapIfOnScreen(const std::string& path) {
+    try {
+        game.Tap(path);
+    } catch (const std::exception&) {
+        return false;  // out of sight in its list, or under something
+    }
+    game.Play(0.3f);
+    return true;
+}
+
+int SteadyPlayer::Choose(const std::vector<int>& ids, const std::string& kind) {
+    for (const int id : ids) {
+        const std::string row = kind + std::to_string(id);
+        if (!game.Visible(row) || !TapIfOnScreen(row)) continue;
+        game.Play(0.4f);
+        if (game.Visible("ConfirmButton")) {
+            Press("ConfirmButton");
+            game.Play(1.3f);
+            return id;
+        }
+        // Locked: the window says who is missing; close it and look further down the list.
+        Press("ConfirmGenreWindow/Panel/CloseButton", 1);
+        game.Play(0.8f);
+    }
+    return 0;
+}
+
 bool SteadyPlayer::StartGame() {
     if (G::O->PlayerData->currentGame || !game.Visible("StartGameButton")) return false;
+    DataManager& design = *G::O->Dictionary;
+    const auto made = G::O->Metrics->GetTableData<MetricsTypes::games>();
+    const auto count = [&](auto same) {
+        return std::ranges::count_if(made, [&](const auto& each) { return same(*each); });
+    };
+    const auto computer = design.GetRowData<DictTypes::Platforms>(1);
+    const auto has = [](const std::string& list, int id) {
+        const auto ids = IdList(list);
+        return std::ranges::find(ids, std::to_string(id)) != ids.end();
+    };
+    // What the reviews have taught: the platform's favourite genres, and what has not been made yet.
+    std::vector<std::pair<int, int>> genres;
+    for (const auto& genre : design.GetTableData<DictTypes::Genres>()) {
+        const int score = (has(computer->three_star_ganres, genre->id) ? 3 : 0) +
+                          (count([&](const auto& each) { return each.genre == genre->id; }) == 0 ? 2 : 0);
+        genres.push_back({-score, genre->id});
+    }
+    std::ranges::sort(genres);
+
     game.Tap("StartGameButton");
     game.Play(1);
     for (const char* choice : {"Computer", "Model1"}) {
         if (!Press(choice)) return true;
         game.Play(0.8f);
     }
-    for (const char* row : {"Genre1", "Theme1"}) {
-        if (!Press(row)) return true;
-        game.Play(0.3f);
-        if (!Press("ConfirmButton")) return true;
-        game.Play(1.3f);
+    std::vector<int> genreOrder;
+    for (const auto& [score, id] : genres) genreOrder.push_back(id);
+    if (!Choose(genreOrder, "Genre")) return true;
+    std::vector<std::pair<int, int>> themes;
+    for (const auto& theme : design.GetTableData<DictTypes::Themes>()) {
+        const int uses = count([&](const auto& each) { return each.theme == theme->id; });
+        themes.push_back({uses, theme->id});
+    }
+    std::ranges::sort(themes);
+    std::vector<int> themeOrder;
+    for (const auto& [uses, id] : themes) themeOrder.push_back(id);
+    const int theme = Choose(themeOrder, "Theme");
+    if (!theme) return true;
+    // The features that suit the theme.
+    {
+        for (const std::string& feature :
+             IdList(design.GetRowData<DictTypes::Themes>(theme)->one_star_features)) {
+            const std::string row = "Feature" + feature;
+            if (game.Visible(row)) TapIfOnScreen(row);
+        }
     }
     if (!Press("NextButton")) return true;
     game.Play(0.8f);

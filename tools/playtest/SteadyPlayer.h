@@ -38,6 +38,10 @@ protected:
     bool UpgradeEquipment();
 
     // --- Means ---
+    // Taps the row of each id in turn, `kind` followed by the id, until one is confirmed; gives its id, or 0.
+    int Choose(const std::vector<int>& ids, const std::string& kind);
+    // Taps an element that may be out of sight; false when it is.
+    bool TapIfOnScreen(const std::string& path);
     // Walks round what is in the way to a point of the floor.
     void Go(Vec3 to, float reach = 0.25f);
     // Walks into the trigger volume of an object, to where a player stands to use it.
