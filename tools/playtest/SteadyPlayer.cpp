@@ -6,6 +6,7 @@
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
 #include "Globals/DataManager.h"
@@ -67,6 +68,18 @@ SteadyPlayer::SteadyPlayer(Harness& game, std::mt19937& chance, Milestones& mile
     : game(game), chance(chance), milestones(milestones) {}
 
 int SteadyPlayer::Money() const { return G::O->PlayerData->money; }
+
+int SteadyPlayer::Spare() const {
+    // Signs come first: what the cheapest one on offer still needs is kept, or a quarter of the purse at
+    // least is free to spend on staff and machines.
+    float next = 0;
+    for (PriceSign* sign : FindAll<PriceSign>()) {
+        if (Offered(*sign) && !sign->Owner().Get<PurchaseBuildingPoint>() &&
+            (next == 0 || sign->realValue < next))
+            next = sign->realValue;
+    }
+    return std::max(Money() / 4, Money() - static_cast<int>(next));
+}
 
 int SteadyPlayer::Held(int item) const {
     int count = 0;
@@ -153,7 +166,20 @@ void SteadyPlayer::EmptyHands(const std::function<bool(int item)>& keep) {
 // --- Windows ---
 
 bool SteadyPlayer::AnswerWindows() {
-    for (PopupController* window : FindAll<PopupController>()) {
+    try {
+        return AnswerTopWindow();
+    } catch (const std::exception&) {
+        // Another window came over this one meanwhile: the next look sees to it.
+        game.Play(0.5f);
+        return true;
+    }
+}
+
+bool SteadyPlayer::AnswerTopWindow() {
+    // The newest window is on top.
+    const std::vector<PopupController*> windows = FindAll<PopupController>();
+    for (auto each = windows.rbegin(); each != windows.rend(); ++each) {
+        PopupController* window = *each;
         if (window->IsHiding()) continue;
         const std::string name = window->Owner().Name();
         game.Play(0.5f);
@@ -214,6 +240,20 @@ int SteadyPlayer::Choose(const std::vector<int>& ids, const std::string& kind) {
 
 bool SteadyPlayer::StartGame() {
     if (G::O->PlayerData->currentGame || !game.Visible("StartGameButton")) return false;
+    try {
+        RunWizard();
+    } catch (const std::exception&) {
+        // A window came over the wizard: see to it, and start again from the beginning.
+        game.Play(0.5f);
+        for (int window = 0; window < 6 && AnswerWindows(); ++window) {
+        }
+    }
+    if (game.Visible("NewGameWindow/Panel/CloseButton")) TapIfOnScreen("NewGameWindow/Panel/CloseButton");
+    game.Play(1);
+    return true;
+}
+
+void SteadyPlayer::RunWizard() {
     DataManager& design = *G::O->Dictionary;
     const auto made = G::O->Metrics->GetTableData<MetricsTypes::games>();
     const auto count = [&](auto same) {
@@ -236,12 +276,12 @@ bool SteadyPlayer::StartGame() {
     game.Tap("StartGameButton");
     game.Play(1);
     for (const char* choice : {"Computer", "Model1"}) {
-        if (!Press(choice)) return true;
+        if (!Press(choice)) return;
         game.Play(0.8f);
     }
     std::vector<int> genreOrder;
     for (const auto& [score, id] : genres) genreOrder.push_back(id);
-    if (!Choose(genreOrder, "Genre")) return true;
+    if (!Choose(genreOrder, "Genre")) return;
     std::vector<std::pair<int, int>> themes;
     for (const auto& theme : design.GetTableData<DictTypes::Themes>()) {
         const int uses = count([&](const auto& each) { return each.theme == theme->id; });
@@ -251,7 +291,7 @@ bool SteadyPlayer::StartGame() {
     std::vector<int> themeOrder;
     for (const auto& [uses, id] : themes) themeOrder.push_back(id);
     const int theme = Choose(themeOrder, "Theme");
-    if (!theme) return true;
+    if (!theme) return;
     // The features that suit the theme.
     {
         for (const std::string& feature :
@@ -260,14 +300,14 @@ bool SteadyPlayer::StartGame() {
             if (game.Visible(row)) TapIfOnScreen(row);
         }
     }
-    if (!Press("NextButton")) return true;
+    if (!Press("NextButton")) return;
     game.Play(0.8f);
-    if (!Press("GameName")) return true;
+    if (!Press("GameName")) return;
     game.Type("Game " + std::to_string(++gamesStarted));
     game.Play(0.2f);
     Press("CreateGameButton");
     game.Play(1.5f);
-    return true;
+    return;
 }
 
 // --- Food ---
@@ -427,6 +467,81 @@ bool SteadyPlayer::BuySigns() {
     return true;
 }
 
-bool SteadyPlayer::HireStaff() { return false; }
+namespace {
 
-bool SteadyPlayer::UpgradeEquipment() { return false; }
+void CollectNamed(Object& root, const std::vector<std::string>& names, std::vector<Object*>& found) {
+    for (Object* child : root.Children()) {
+        if (!child->IsActive()) continue;
+        if (std::ranges::find(names, child->Name()) != names.end()) found.push_back(child);
+        CollectNamed(*child, names, found);
+    }
+}
+
+// The coins on a price button's label; -1 when it shows none.
+int PriceOn(const Object& button) {
+    const Text* label = button.GetInChildren<Text>();
+    if (!label) return -1;
+    std::string digits;
+    for (const char c : label->text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() || digits.size() > 9 ? -1 : std::stoi(digits);
+}
+
+}  // namespace
+
+bool SteadyPlayer::BuyInWindow(const std::string& opener, const std::string& window,
+                               const std::vector<std::string>& buttons, const std::string& list) {
+    if (!game.Visible(opener) || !TapIfOnScreen(opener)) return false;
+    game.Play(1);
+    bool bought = false;
+    for (int page = 0; page < 4; ++page) {
+        Object* root = game.Find(window);
+        if (!root || !root->IsActive()) break;
+        for (int round = 0; round < 6; ++round) {
+            std::vector<Object*> found;
+            CollectNamed(*root, buttons, found);
+            bool tapped = false;
+            for (Object* button : found) {
+                const int price = PriceOn(*button);
+                if (price <= 0 || price > Spare()) continue;
+                const Button* press = button->Get<Button>();
+                if (press && !press->interactable) continue;
+                const int before = Money();
+                if (!TapIfOnScreen(button->Path())) continue;
+                game.Play(0.5f);
+                if (Money() < before) {
+                    bought = tapped = true;
+                    break;
+                }
+            }
+            if (!tapped) break;
+        }
+        // On down the list.
+        const Object* scroll = list.empty() ? nullptr : root->FindBelow(list);
+        if (!scroll || !scroll->Rectangle()) break;
+        const Rect area = scroll->Rectangle()->WorldRect();
+        const Vec2 centre = area.Center();
+        game.Drag({centre.x, area.min.y + area.Size().y * 0.2f},
+                  {{centre.x, area.min.y + area.Size().y * 0.8f}}, 0.6f);
+        game.Play(0.6f);
+    }
+    for (int tries = 0; tries < 3 && game.Visible(window + "/Panel/CloseButton"); ++tries) {
+        TapIfOnScreen(window + "/Panel/CloseButton");
+        game.Play(1.2f);
+    }
+    return bought;
+}
+
+bool SteadyPlayer::HireStaff() {
+    if (game.Played() < nextStaffVisit) return false;
+    nextStaffVisit = game.Played() + 90;
+    BuyInWindow("StaffButton", "StaffUpgradeWindow", {"HireButton", "Money"}, "");
+    return true;
+}
+
+bool SteadyPlayer::UpgradeEquipment() {
+    if (game.Played() < nextEquipmentVisit) return false;
+    nextEquipmentVisit = game.Played() + 120;
+    BuyInWindow("EquipmentButton", "EquipmentWindow", {"MoneyButton"}, "Machines");
+    return true;
+}

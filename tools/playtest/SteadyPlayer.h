@@ -28,7 +28,9 @@ public:
 protected:
     // --- Decisions, each true when it did something ---
     bool AnswerWindows();
+    bool AnswerTopWindow();
     bool StartGame();
+    void RunWizard();
     bool FeedWorkers();
     bool MendComputers();
     bool StockToilet();
@@ -40,6 +42,10 @@ protected:
     // --- Means ---
     // Taps the row of each id in turn, `kind` followed by the id, until one is confirmed; gives its id, or 0.
     int Choose(const std::vector<int>& ids, const std::string& kind);
+    // Opens a window with the button `opener`, buys what its price buttons offer within the spare money, a
+    // page of its `list` at a time, and closes it. True when anything was bought.
+    bool BuyInWindow(const std::string& opener, const std::string& window,
+                     const std::vector<std::string>& buttons, const std::string& list);
     // Taps an element that may be out of sight; false when it is.
     bool TapIfOnScreen(const std::string& path);
     // Walks round what is in the way to a point of the floor.
@@ -58,10 +64,14 @@ protected:
     void EmptyHands(const std::function<bool(int item)>& keep);
     int Held(int item) const;
     int Money() const;
+    // Coins that may go on staff and machines.
+    int Spare() const;
 
     Harness& game;
     std::mt19937& chance;
     Milestones& milestones;
     Route route;
     int gamesStarted = 0;
+    double nextStaffVisit = 60;  // seconds of this run's game time
+    double nextEquipmentVisit = 90;
 };
