@@ -26,13 +26,29 @@ std::string Names(const Component& sign) {
 
 }  // namespace
 
-void Milestones::Reach(const std::string& what) {
-    if (!reached.insert(what).second) return;
+void Milestones::Print(const std::string& what) const {
     const double now = clock();
-    times[what] = now;
     const int minutes = static_cast<int>(now / 60);
     std::printf("%3d:%04.1f  %s\n", minutes, now - minutes * 60.0, what.c_str());
     std::fflush(stdout);
+}
+
+void Milestones::Reach(const std::string& what) {
+    if (!reached.insert(what).second) return;
+    times[what] = clock();
+    Print(what);
+}
+
+void Milestones::Sold() {
+    Reach("first disc sold");
+    if (!soldSinceReset && resets > 0) Print("discs sold after the reset");
+    soldSinceReset = true;
+}
+
+void Milestones::Reset() {
+    ++resets;
+    soldSinceReset = false;
+    Print("progress reset");
 }
 
 double Milestones::When(const std::string& what) const {

@@ -17,6 +17,16 @@ public:
     void Observe();
     // Records a milestone that the player saw happen; each is printed once.
     void Reach(const std::string& what);
+    // Prints an event with the time, however often it comes.
+    void Print(const std::string& what) const;
+
+    // A sale of discs that the player saw.
+    void Sold();
+    // A reset of the progress; printed each time.
+    void Reset();
+    // Whether discs were sold since the last reset, or since the start when there was none.
+    bool SoldSinceReset() const { return soldSinceReset; }
+    int Resets() const { return resets; }
 
     bool Reached(const std::string& what) const { return reached.contains(what); }
     bool AllBought() const { return allBought; }
@@ -28,6 +38,8 @@ private:
     std::set<std::string> reached;
     std::map<std::string, double> times;
     bool allBought = false;
+    bool soldSinceReset = false;
+    int resets = 0;
     double lastInReach = 0;
     double longestWait = 0;
 };

@@ -69,7 +69,7 @@ int Play(const Arguments& arguments) {
             game->afterStep = [&] { audit.MaybeCheck(now()); };
             std::unique_ptr<SteadyPlayer> player;
             if (reckless)
-                player = std::make_unique<RecklessPlayer>(*game, chance, milestones);
+                player = std::make_unique<RecklessPlayer>(*game, chance, milestones, limit * 0.6 - earlier);
             else
                 player = std::make_unique<SteadyPlayer>(*game, chance, milestones);
             const double restartAt = now() + sessionLength(chance);
@@ -84,9 +84,8 @@ int Play(const Arguments& arguments) {
                 ++restarts;
             }
         }
-        if (reckless && !milestones.Reached("game sold after a reset")) {
+        if (reckless && !milestones.SoldSinceReset())
             throw Audit::Failure("no game was finished and sold after the last reset");
-        }
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "FAILED at %s of game time: %s\n", Clock(now()).c_str(), error.what());

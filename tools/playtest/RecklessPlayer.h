@@ -7,6 +7,18 @@
 // plays as the steady player does, so that after the last reset it still finishes and sells a game.
 class RecklessPlayer : public SteadyPlayer {
 public:
-    using SteadyPlayer::SteadyPlayer;
+    // Resets come only before `lastReset` seconds of this run's game time.
+    RecklessPlayer(Harness& game, std::mt19937& chance, Milestones& milestones, double lastReset);
     void Turn() override;
+
+private:
+    void WalkAnywhere();
+    void TapAnything();
+    void WasteItems();
+    void Videos();
+    void ResetProgress();
+    std::string GameName() override;
+    int Roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(chance); }
+
+    double lastReset;
 };

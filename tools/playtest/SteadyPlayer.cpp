@@ -33,6 +33,7 @@
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
+#include "harness/HarnessError.h"
 
 namespace {
 
@@ -111,6 +112,16 @@ void SteadyPlayer::Turn() {
 
 // --- Means ---
 
+std::string SteadyPlayer::GameName() {
+    static const char* const first[] = {"Meteor", "Pocket", "Turbo", "Moss",
+                                        "Velvet", "Rocket", "Pixel", "Quiet"};
+    static const char* const second[] = {"Mop",    "Garden", "Heist", "Lantern",
+                                         "Parade", "Kettle", "Orbit", "Yeti"};
+    const int made = ++gamesStarted;
+    return std::string(first[made % 8]) + " " + second[(made / 8 + made * 3) % 8] +
+           (made > 8 ? " " + std::to_string(made / 8 + 1) : "");
+}
+
 bool SteadyPlayer::WaitFor(const std::function<bool()>& done, float seconds) {
     for (float waited = 0; waited < seconds && !done(); waited += 0.1f) game.Play(0.1f);
     return done();
@@ -123,7 +134,9 @@ void SteadyPlayer::Go(Vec3 to, float reach) {
             for (size_t i = 0; i < points.size(); ++i)
                 game.WalkAlong({points[i]}, i + 1 == points.size() ? reach : 0.35f, 20);
             return;
-        } catch (const std::exception&) {
+        } catch (const LoggedError&) {
+            throw;
+        } catch (const HarnessError&) {
             // A window that opened on the way, or a walker in the way: see to it and go on from where the
             // player stands now.
             if (attempt > 2) throw;
@@ -168,7 +181,9 @@ void SteadyPlayer::EmptyHands(const std::function<bool(int item)>& keep) {
 bool SteadyPlayer::AnswerWindows() {
     try {
         return AnswerTopWindow();
-    } catch (const std::exception&) {
+    } catch (const LoggedError&) {
+        throw;
+    } catch (const HarnessError&) {
         // Another window came over this one meanwhile: the next look sees to it.
         game.Play(0.5f);
         return true;
@@ -214,7 +229,9 @@ bool SteadyPlayer::AnswerTopWindow() {
 bool SteadyPlayer::TapIfOnScreen(const std::string& path) {
     try {
         game.Tap(path);
-    } catch (const std::exception&) {
+    } catch (const LoggedError&) {
+        throw;
+    } catch (const HarnessError&) {
         return false;  // out of sight in its list, or under something
     }
     game.Play(0.3f);
@@ -242,7 +259,9 @@ bool SteadyPlayer::StartGame() {
     if (G::O->PlayerData->currentGame || !game.Visible("StartGameButton")) return false;
     try {
         RunWizard();
-    } catch (const std::exception&) {
+    } catch (const LoggedError&) {
+        throw;
+    } catch (const HarnessError&) {
         // A window came over the wizard: see to it, and start again from the beginning.
         game.Play(0.5f);
         for (int window = 0; window < 6 && AnswerWindows(); ++window) {
@@ -303,7 +322,7 @@ void SteadyPlayer::RunWizard() {
     if (!Press("NextButton")) return;
     game.Play(0.8f);
     if (!Press("GameName")) return;
-    game.Type("Game " + std::to_string(++gamesStarted));
+    game.Type(GameName());
     game.Play(0.2f);
     Press("CreateGameButton");
     game.Play(1.5f);
@@ -444,7 +463,7 @@ bool SteadyPlayer::SellDiscs() {
     GoInto(truck->Owner());
     const int money = Money();
     WaitFor([&] { return !hands.FindGameCD(); }, 60);
-    if (Money() > money) milestones.Reach("first disc sold");
+    if (Money() > money) milestones.Sold();
     return true;
 }
 

@@ -39,6 +39,9 @@ protected:
     bool HireStaff();
     bool UpgradeEquipment();
 
+    // What to call the next game.
+    virtual std::string GameName();
+
     // --- Means ---
     // Taps the row of each id in turn, `kind` followed by the id, until one is confirmed; gives its id, or 0.
     int Choose(const std::vector<int>& ids, const std::string& kind);
