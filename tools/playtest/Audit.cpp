@@ -5,7 +5,8 @@
 #include <fmt/format.h>
 
 #include "Engine/Navigation/NavAgent.h"
-#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavFloor.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/World.h"
 #include "Globals/DataManager.h"
@@ -215,10 +216,25 @@ void Audit::CheckPlayer() const {
     if (!player) return;
     const Vec3 at = player->Position();
     if (std::abs(at.y) > 0.1f) Fail("the player is off the floor's height at " + Where(at));
-    const auto floor = World::Current().Get<NavMesh>().NearestPoint(at);
-    // The walkers' floor keeps 0.3 units from walls; the player's body may stand a little closer.
-    if (!floor || glm::length(Flat(*floor - at)) > 0.6f)
-        Fail("the player has left the floor, at " + Where(at));
+    bool onFloor = false;
+    for (const NavFloor* floor : FindAll<NavFloor>()) {
+        const Vec3 local = floor->Owner().ToLocal(at) - floor->center;
+        if (std::abs(local.x) <= floor->size.x / 2 + 0.05f && std::abs(local.z) <= floor->size.y / 2 + 0.05f)
+            onFloor = true;
+    }
+    if (!onFloor) Fail("the player has left the floor, at " + Where(at));
+    // Nor inside anything solid: its body keeps its middle 0.3 units from every wall and piece of furniture.
+    const Vec3 waist = at + Vec3(0, 0.5f, 0);
+    for (const BoxCollider* box : FindAll<BoxCollider>()) {
+        if (box->isTrigger || !box->IsEnabled() || !box->obstructsNavigation ||
+            box->Owner().IsWithin(*player))
+            continue;
+        Bounds inner = box->WorldBounds();
+        inner.min += Vec3(0.1f);
+        inner.max -= Vec3(0.1f);
+        if (!inner.IsEmpty() && inner.Contains(waist))
+            Fail("the player stands inside " + box->Owner().Path() + ", at " + Where(at));
+    }
 }
 
 void Audit::Expect(const std::string& key, const std::string& state, double gameTime, double bound,
