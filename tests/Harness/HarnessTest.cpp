@@ -315,6 +315,22 @@ TEST_F(Yard, FailsOnAnErrorThatNobodyExpected) {
     harness.Play(0.5f);
 }
 
+TEST(Harness, HandsTheLogToItsListenerInsteadOfFailing) {
+    RegisterScene("Yard", BuildYard);
+    std::vector<std::pair<Log::Level, std::string>> heard;
+    Harness harness({.scene = "Yard", .logListener = [&](Log::Level level, std::string_view line) {
+                         heard.emplace_back(level, line);
+                     }});
+    harness.hitAt = nullptr;
+    harness.Tap("Sell");
+    Log::Info("No such sound: Moo");
+    harness.ExpectError("out of stock", [&] { harness.Tap("Sell"); });
+    harness.Play(0.1f);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0], std::pair(Log::Level::Error, std::string("Canvas/Shop/Sell is out of stock")));
+    EXPECT_EQ(heard[1], std::pair(Log::Level::Info, std::string("No such sound: Moo")));
+}
+
 TEST_F(Yard, CommitsTheWritesOfAFrameTogether) {
     auto& keeper = hero.Add<Bookkeeper>(harness.devices.folder / "save.db");
     harness.Play(0.1f, 0.05f);

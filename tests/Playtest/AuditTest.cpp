@@ -46,43 +46,40 @@ protected:
 
 TEST_F(PlantedFaults, NoneInTheOfficeAsItOpens) { EXPECT_EQ(Failure(), ""); }
 
-TEST_F(PlantedFaults, EachIsNamed) {
-    struct Case {
-        const char* fault;
-        std::function<void()> plant;
-        const char* named;
-    };
-    const Case cases[] = {
-        {"hands that count an item they lack", [] { FindFirst<PlayerController>()->actualItemsInHands = 2; },
-         "counts 2 items in its hands and holds 0"},
-        {"a stand that counts one more than it shows", [] { ++FindFirst<DispenserController>()->itemsLeft; },
-         "the stand of item"},
-        {"a cached row that was changed and not written",
-         [] {
-             auto rows = G::O->Metrics->GetTableData<MetricsTypes::technics>();
-             ASSERT_FALSE(rows.empty());
-             rows.front()->capacity_upgrade += 7;
-         },
-         "in the game and"},
-        {"a player off the floors", [] { FindByTag("Player")->SetPosition({60, 0, 60}); }, "left the floor"},
-    };
-    for (const Case& each : cases) {
-        SCOPED_TRACE(each.fault);
-        TemporaryFolder folder;
-        Harness office({.scene = "Boot", .saveFolder = folder.Path()});
-        for (float t = 0; t < 10 && SceneManager::Current().ActiveScene() != "Main Office"; t += 0.05f)
-            office.Play(0.05f);
-        office.Play(1);
-        Audit check(folder.Path() + "/metrics.bytes");
-        each.plant();
-        try {
-            check.Check(office.Played());
-            ADD_FAILURE() << "nothing found";
-        } catch (const Audit::Failure& failure) {
-            EXPECT_NE(std::string(failure.what()).find(each.named), std::string::npos) << failure.what();
-            EXPECT_NE(std::string(failure.what()).find("of game time"), std::string::npos) << "says when";
-        }
-    }
+struct Planted {
+    const char* fault;
+    std::function<void()> plant;
+    const char* named;  // words of the failure that name the fault
+};
+
+class EachPlantedFault : public PlantedFaults, public testing::WithParamInterface<Planted> {};
+
+TEST_P(EachPlantedFault, IsFoundAndNamed) {
+    GetParam().plant();
+    const std::string failure = Failure();
+    EXPECT_NE(failure.find(GetParam().named), std::string::npos) << "found: " << failure;
+    EXPECT_NE(failure.find("of game time"), std::string::npos) << "says when: " << failure;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    InTheOffice, EachPlantedFault,
+    testing::Values(Planted{"hands that count an item they lack",
+                            [] { FindFirst<PlayerController>()->actualItemsInHands = 2; },
+                            "counts 2 items in its hands and holds 0"},
+                    Planted{"a stand that counts one more than it shows",
+                            [] { ++FindFirst<DispenserController>()->itemsLeft; }, "the stand of item"},
+                    Planted{"a cached row that was changed and not written",
+                            [] {
+                                auto rows = G::O->Metrics->GetTableData<MetricsTypes::technics>();
+                                ASSERT_FALSE(rows.empty());
+                                rows.front()->capacity_upgrade += 7;
+                            },
+                            "in the game and"},
+                    Planted{"a player off the floors",
+                            [] {
+                                FindByTag("Player")->SetPosition({60, 0, 60});
+                            },
+                            "left the floor"}),
+    [](const testing::TestParamInfo<Planted>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

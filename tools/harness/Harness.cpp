@@ -52,7 +52,8 @@ Vec2 Along(const std::vector<Vec2>& line, float share) {
 
 }  // namespace
 
-Harness::Harness(const HarnessOptions& options) : options(options), world(devices, options.seed) {
+Harness::Harness(const HarnessOptions& options)
+    : options(options), log(options.logListener), world(devices, options.seed) {
     devices.clock = options.clock;
     if (!options.saveFolder.empty()) devices.persistentFolder = options.saveFolder;
     hitAt = [](Vec2 point) { return EventSystem::Current().HitAt(point); };

@@ -22,6 +22,8 @@ struct HarnessOptions {
     double clock = 1'700'000'000;  // Unix seconds at the start, moved on with each step
     // The save of an earlier run, which must outlive this harness; empty gives a new one of its own.
     std::string saveFolder;
+    // Hears every line of the log that nobody expected; errors then go to it instead of being thrown.
+    LogWatch::Listener logListener;
 };
 
 // Plays the real scenes in a world of their own: a temporary save folder, a set clock and seed, and no
@@ -73,7 +75,7 @@ public:
 
     // Runs `action`, in which one error containing `fragment` must be logged.
     void ExpectError(const std::string& fragment, const std::function<void()>& action);
-    // Throws for an error that was logged unasked since the last step.
+    // Throws for an error that was logged unasked since the last step, unless a listener hears them.
     void CheckLog() { log.Check(); }
 
     // --- Hooks that the program connects once a GL context and the interface exist ---

@@ -14,14 +14,14 @@ struct HarnessScreen::Parts {
     UiRenderer interface;
 };
 
-HarnessScreen::HarnessScreen(Harness& harness, int width, int height)
+HarnessScreen::HarnessScreen(Harness& harness, int width, int height, Drawing drawing)
     : parts(std::make_unique<Parts>(width, height)), harness(harness) {
     harness.draw = [this] {
         parts->world.Draw();
         parts->interface.Draw();
     };
     harness.read = [] { return WorldRenderer::ReadPixels(); };
-    harness.drawing = true;
+    harness.drawing = drawing == EveryStep;
 }
 
 HarnessScreen::~HarnessScreen() {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "harness/HarnessError.h"
 
-LogWatch::LogWatch() {
+LogWatch::LogWatch(Listener listener) : listener(std::move(listener)) {
     previous = Log::SetSink([this](Log::Level level, std::string_view line) { Take(level, line); });
 }
 
@@ -19,7 +20,11 @@ void LogWatch::Take(Log::Level level, std::string_view line) {
             expected.erase(match);
             return;
         }
-        unexpected.emplace_back(line);
+        if (!listener) unexpected.emplace_back(line);
+    }
+    if (listener) {
+        listener(level, line);
+        return;
     }
     if (previous) {
         previous(level, line);

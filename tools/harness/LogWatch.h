@@ -7,10 +7,13 @@
 #include "Engine/Scene/Log.h"
 
 // Takes the engine's log while it lives. An error is either expected, by a part of its text, or kept to be
-// reported by `Check`; warnings and the rest are printed as usual.
+// reported by `Check`; warnings and the rest are printed as usual. A listener, where one is set, hears every
+// line that nobody expected instead, errors included, and takes the place of `Check`.
 class LogWatch {
 public:
-    LogWatch();
+    using Listener = std::function<void(Log::Level, std::string_view)>;
+
+    explicit LogWatch(Listener listener = nullptr);
     LogWatch(const LogWatch&) = delete;
     LogWatch& operator=(const LogWatch&) = delete;
     ~LogWatch();
@@ -25,6 +28,7 @@ private:
     void Take(Log::Level level, std::string_view line);
 
     Log::Sink previous;
+    Listener listener;
     std::vector<std::string> expected;  // fragments not yet met
     std::vector<std::string> unexpected;
 };

@@ -7,6 +7,8 @@
 
 // shot FILE [--size WxH] [--seconds S] [--scene NAME]
 int Shot(const Arguments& arguments);
+// tour DIR [--language English|Russian] [--size WxH]
+int Tour(const Arguments& arguments);
 
 // play [--seed N] [--minutes M] [--reckless] [--until-bought]
 int Play(const Arguments& arguments);

@@ -24,6 +24,7 @@ struct Command {
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
         {"shot", Shot, {}},
+        {"tour", Tour, {}},
         {"play", Play, {"reckless", "until-bought"}},
     };
     return commands;

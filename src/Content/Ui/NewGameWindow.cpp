@@ -280,9 +280,10 @@ void AddSummaryScreen(Object& strip, NewGameCreationController& wizard) {
     wizard.GameSummaryContainer = &summary;
 
     // The name, in a field that never lets a long one out of its frame.
-    Object& field = kit::Rounded(screen, "GameName", kit::At({0.5f, 0}, {screenWidth, 130}, {0, 176}),
-                                 theme::ink.WithAlpha(0.6f), 40)
-                        .Owner();
+    Object& field =
+        kit::Rounded(screen, "GameName", kit::At({0.5f, 0}, {screenWidth, theme::minTouch}, {0, 176}),
+                     theme::ink.WithAlpha(0.6f), 40)
+            .Owner();
     Object& inside = kit::Element(field, "Inside", kit::Inset(30, 30, 8, 8));
     inside.Add<ClipRect>();
     auto& input = field.Add<TextField>();

@@ -4,14 +4,18 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
+#include <fmt/format.h>
 #include <ft2build.h>
 #include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include "Engine/Scene/Log.h"
 #include "Engine/Scene/World.h"
+#include "Engine/Ui/Utf8.h"
 #include "Platform/Devices.h"
 #include "Platform/FatalError.h"
 #include "Platform/Files.h"
@@ -36,6 +40,7 @@ struct Glyphs::Fonts {
     FT_Stroker stroker = nullptr;
     std::unordered_map<uint64_t, float> advances;
     std::unordered_map<uint64_t, Glyph> glyphs;
+    std::unordered_set<char32_t> missing;  // reported already
 
     ~Fonts() {
         if (stroker) FT_Stroker_Done(stroker);
@@ -76,8 +81,14 @@ float Glyphs::Advance(FontWeight weight, char32_t character) {
     const uint64_t key = KeyOf(weight, character, 0, 0);
     if (const auto found = fonts->advances.find(key); found != fonts->advances.end()) return found->second;
     const FT_Face face = fonts->faces[static_cast<int>(weight)];
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    // The font draws an empty box for a letter that it lacks; say so once, since the player sees a gap.
+    if (index == 0 && character >= U' ' && fonts->missing.insert(character).second) {
+        Log::Error(fmt::format("No glyph in the font for U+{:04X} \"{}\"", static_cast<uint32_t>(character),
+                               EncodeUtf8(std::u32string(1, character))));
+    }
     FT_Fixed advance = 0;
-    FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance);
+    FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
     return fonts->advances[key] = static_cast<float>(advance) / face->units_per_EM;
 }
 

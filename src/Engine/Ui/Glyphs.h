@@ -36,7 +36,8 @@ public:
     ~Glyphs() override;
 
     FontMetrics Metrics(FontWeight weight);
-    float Advance(FontWeight weight, char32_t character);  // ems
+    // Ems. A character that the font lacks is a logged error, once.
+    float Advance(FontWeight weight, char32_t character);
     // Grown by `outline` pixels on every side for the outline drawn under the letter.
     const Glyph& Raster(FontWeight weight, char32_t character, int pixelSize, int outline = 0);
 

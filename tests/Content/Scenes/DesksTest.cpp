@@ -11,16 +11,13 @@
 #include "Content/Game.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Physics/BoxCollider.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
@@ -32,6 +29,7 @@
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -558,15 +556,8 @@ namespace {
 class DeskLooks : public Desks {};
 
 TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
-    OffscreenContext context{540, 960};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
     game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
-    game->draw = [&] {
-        worldRenderer.Draw();
-        uiRenderer.Draw();
-    };
-    game->read = [&] { return worldRenderer.ReadPixels(); };
+    const HarnessScreen screen(*game, 540, 960, HarnessScreen::OnRequest);
     const auto shot = [&](const std::string& name) {
         game->draw();
         game->SaveFrame("/tmp/desks-" + name + ".png");

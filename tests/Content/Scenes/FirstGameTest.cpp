@@ -10,18 +10,15 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/DictTypes.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
@@ -33,6 +30,7 @@
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -49,29 +47,18 @@ protected:
 
     // One run of the game over the test's save, drawn on demand, up to the frame in which the office opens.
     void Launch() {
-        uiRenderer.reset();
-        worldRenderer.reset();
+        screen.reset();
         game.reset();
-        context.reset();
-        context = std::make_unique<OffscreenContext>(540, 960);
         game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
-        worldRenderer = std::make_unique<WorldRenderer>();
-        uiRenderer = std::make_unique<UiRenderer>();
-        game->draw = [this] {
-            worldRenderer->Draw();
-            uiRenderer->Draw();
-        };
-        game->read = [this] { return worldRenderer->ReadPixels(); };
+        screen = std::make_unique<HarnessScreen>(*game, 540, 960, HarnessScreen::OnRequest);
         for (float t = 0; t < 5 && SceneManager::Current().ActiveScene() != "Main Office"; t += 0.05f) {
             game->Play(0.05f);
         }
         ASSERT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
     }
     void TearDown() override {
-        uiRenderer.reset();
-        worldRenderer.reset();
+        screen.reset();
         game.reset();
-        context.reset();
     }
     void Shot(const std::string& name) {
         game->draw();
@@ -122,10 +109,8 @@ protected:
     }
 
     TemporaryFolder save;
-    std::unique_ptr<OffscreenContext> context;
     std::unique_ptr<Harness> game;
-    std::unique_ptr<WorldRenderer> worldRenderer;
-    std::unique_ptr<UiRenderer> uiRenderer;
+    std::unique_ptr<HarnessScreen> screen;
 };
 
 TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {

@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/AdsAgent.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/DictTypes.h"
@@ -24,8 +22,8 @@
 #include "Globals/Variables.h"
 #include "Globals/l10n/LocalizationManager.h"
 #include "Platform/Files.h"
-#include "Platform/OffscreenContext.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -91,22 +89,15 @@ class LoadingScreen : public Start, public testing::WithParamInterface<std::pair
 
 TEST_P(LoadingScreen, ShowsTheLogoTitleAndAFillingBarOverTheWholeScreen) {
     const auto [width, height] = GetParam();
-    OffscreenContext context{width, height};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
     Harness game({.scene = "Boot", .width = width, .height = height});
-    game.draw = [&] {
-        worldRenderer.Draw();
-        uiRenderer.Draw();
-    };
-    game.read = [&] { return worldRenderer.ReadPixels(); };
+    const HarnessScreen screen(game, width, height, HarnessScreen::OnRequest);
 
     while (!FindByName("LoadingScene")) game.Step(1.0f / 60);
     LoadingProgress& progress = FindByName("LoadingScene")->Require<LoadingProgress>();
     while (progress.bar->fillAmount < 0.5f) game.Step(1.0f / 60);
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     game.SaveFrame("/tmp/loading-screen-" + size + ".png");
-    const Picture half = worldRenderer.ReadPixels();
+    const Picture half = game.read();
 
     // The colour at a point in layout units from the centre of the screen, +Y up.
     const float scale = std::min(width / 1080.0f, height / 1920.0f);
@@ -131,7 +122,7 @@ TEST_P(LoadingScreen, ShowsTheLogoTitleAndAFillingBarOverTheWholeScreen) {
 
     game.Play(2);
     game.SaveFrame("/tmp/loading-screen-" + size + "-after.png");
-    const Picture after = worldRenderer.ReadPixels();
+    const Picture after = game.read();
     // Gone, it leaves the office in sight, above the tutorial's first card.
     EXPECT_NE(at(after, {0, 700}), Rgb(0x2B3566));
     EXPECT_NE(at(after, {-300, -480}), Rgb(0xFFC83D));

@@ -9,20 +9,18 @@
 
 #include "Content/Game.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 class StaffFixture : public testing::Test {
 protected:
@@ -84,21 +82,12 @@ protected:
     }
 
     // Draws every frame from now on, at a usual phone's size.
-    void Draw() {
-        game.draw = [this] {
-            world.Draw();
-            interface.Draw();
-        };
-        game.read = [this] { return world.ReadPixels(); };
-        game.drawing = true;
-    }
+    void Draw() { game.drawing = true; }
     void SavePicture(const std::string& name) {
         game.Step(1.0f / 60);
         game.SaveFrame("/tmp/staff-" + name + ".png");
     }
 
-    OffscreenContext context{540, 960};
     Harness game{{.scene = "Boot"}};
-    WorldRenderer world;
-    UiRenderer interface;
+    HarnessScreen screen{game, 540, 960, HarnessScreen::OnRequest};
 };

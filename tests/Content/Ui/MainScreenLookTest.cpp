@@ -7,20 +7,18 @@
 #include "Content/Game.h"
 #include "Content/Ui/Theme.h"
 #include "Engine/Render/Screen.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -36,11 +34,6 @@ protected:
 
     MainScreenLook() {
         game.devices.language = GetParam().language;
-        game.draw = [this] {
-            world.Draw();
-            interface.Draw();
-        };
-        game.read = [this] { return world.ReadPixels(); };
         game.Play(2.5f);
         DataManager& metrics = *G::O->Metrics;
         auto development = std::make_shared<MetricsTypes::games>();
@@ -118,10 +111,8 @@ protected:
                ".png";
     }
 
-    OffscreenContext context{GetParam().width, GetParam().height};
     Harness game{{.scene = "Boot", .width = GetParam().width, .height = GetParam().height}};
-    WorldRenderer world;
-    UiRenderer interface;
+    HarnessScreen screen{game, GetParam().width, GetParam().height, HarnessScreen::OnRequest};
 };
 
 TEST_P(MainScreenLook, TheScreenFitsEveryShape) {

@@ -8,19 +8,17 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -42,15 +40,8 @@ protected:
 
 TEST_P(NewGameWindow, EveryScreenFitsItsWords) {
     const auto [width, height, language] = GetParam();
-    OffscreenContext context{width, height};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
     Harness game({.width = width, .height = height});
-    game.draw = [&] {
-        worldRenderer.Draw();
-        uiRenderer.Draw();
-    };
-    game.read = [&] { return worldRenderer.ReadPixels(); };
+    const HarnessScreen screen(game, width, height, HarnessScreen::OnRequest);
     game.devices.language = language;
     SceneManager::Current().Load("Boot");
     game.Play(3);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/Scene/Log.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/UiMesh.h"
 #include "UiWorld.h"
@@ -131,6 +132,19 @@ TEST_F(Texts, SetsCyrillicAndOtherUtf8) {
     const float cyrillic = text.PreferredSize().x;
     text.text = "Hello, you";
     EXPECT_NEAR(text.PreferredSize().x, cyrillic, cyrillic * 0.3f);
+}
+
+TEST_F(Texts, ALetterThatTheFontLacksIsReportedOnce) {
+    std::vector<std::string> errors;
+    const Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    Text& text = Label({1000, 200}, {.text = "Snow \u2603 and \u2603 again"});
+    Mesh(text);
+    text.weight = FontWeight::Black;
+    Mesh(text);
+    Log::SetSink(previous);
+    EXPECT_EQ(errors, std::vector<std::string>{"No glyph in the font for U+2603 \"\u2603\""});
 }
 
 }  // namespace

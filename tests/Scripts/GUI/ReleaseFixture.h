@@ -7,17 +7,15 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
-#include "Platform/OffscreenContext.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 // A studio's save made in a first run of the game, with the rows that a test puts into it, and the next
 // run of the game over that save, in which the player only taps.
@@ -36,28 +34,20 @@ protected:
 
     // The next run, drawn so that frames can be saved, on a screen of that size and in that language.
     Harness& Launch(int width = 540, int height = 960, Language language = Language::English) {
+        screen.reset();
         game.reset();
-        context = std::make_unique<OffscreenContext>(width, height);
         game = std::make_unique<Harness>(
             HarnessOptions{.width = width, .height = height, .saveFolder = save.Path()});
         game->devices.language = language;
-        worldRenderer = std::make_unique<WorldRenderer>();
-        uiRenderer = std::make_unique<UiRenderer>();
-        game->draw = [this] {
-            worldRenderer->Draw();
-            uiRenderer->Draw();
-        };
-        game->read = [this] { return worldRenderer->ReadPixels(); };
+        screen = std::make_unique<HarnessScreen>(*game, width, height, HarnessScreen::OnRequest);
         SceneManager::Current().Load("Boot");
         game->Play(3);
         return *game;
     }
 
     void TearDown() override {
-        uiRenderer.reset();
-        worldRenderer.reset();
+        screen.reset();
         game.reset();
-        context.reset();
     }
 
     // Taps a button and waits out its little delay.
@@ -97,8 +87,6 @@ protected:
     static Text& Label(Harness& game, const std::string& path) { return *game.Find(path)->Get<Text>(); }
 
     TemporaryFolder save;
-    std::unique_ptr<OffscreenContext> context;
     std::unique_ptr<Harness> game;
-    std::unique_ptr<WorldRenderer> worldRenderer;
-    std::unique_ptr<UiRenderer> uiRenderer;
+    std::unique_ptr<HarnessScreen> screen;
 };

@@ -8,18 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Wizard/ConfirmGenrePopup.h"

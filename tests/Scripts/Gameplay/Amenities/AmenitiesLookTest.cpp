@@ -5,17 +5,15 @@
 
 #include "Content/Models/Furniture.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/WorldRenderer.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Amenities/AdsPointsController.h"
 #include "Scripts/Gameplay/Amenities/AquariumController.h"
 #include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -29,11 +27,7 @@ protected:
             G::O->Metrics->AddRowData(row);
         }
         Restart();
-        game->draw = [this] {
-            worldRenderer.Draw();
-            uiRenderer.Draw();
-        };
-        game->read = [this] { return worldRenderer.ReadPixels(); };
+        screen = std::make_unique<HarnessScreen>(*game, 1080, 1920, HarnessScreen::OnRequest);
         game->Play(0.5f);
     }
     // Stands the player at a spot and saves what the camera then shows.
@@ -56,14 +50,13 @@ protected:
         return static_cast<float>(busy) / static_cast<float>(pixels);
     }
 
-    OffscreenContext context{1080, 1920};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
+    // Made for the run after the restart, which it must not outlive.
+    std::unique_ptr<HarnessScreen> screen;
 };
 
 TEST_F(AmenitiesLook, EveryFurnishedRoom) {
     Look({-9.4f, 0, 8.2f}, "toilet");
-    EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
+    EXPECT_GT(Busy(game->read()), 0.01f);
     // A burning computer on the bench under its sparks.
     Object& pc = Object::Create("PC");
     pc.Add<MeshRenderer>().mesh = models::DeskScreen();
@@ -71,19 +64,19 @@ TEST_F(AmenitiesLook, EveryFurnishedRoom) {
     Hands().AddPCToPlayer(pc, &pc.AddChild("Flame"));
     Look({-11.2f, 0, 4.6f}, "repair");
     EXPECT_TRUE(FindFirst<RepairRoomController>()->isRepairing);
-    EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
+    EXPECT_GT(Busy(game->read()), 0.01f);
     FindFirst<TableFootballController>()->SetEnabledDisabled(true);
     auto& aquarium = *FindFirst<AquariumController>();
     aquarium.dirtTimer = aquarium.dirtTimerInterval;
     Look({-3.0f, 0, 13.6f}, "lounge");
-    EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
+    EXPECT_GT(Busy(game->read()), 0.01f);
     Look({3.4f, 0, 15.6f}, "kitchen");
-    EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
+    EXPECT_GT(Busy(game->read()), 0.01f);
     auto& spots = *FindFirst<AdsPointsController>();
     spots.adsPoints = {spots.adsPoints[0]};
     spots.GenerateBag();
     Look({1.5f, 0, -1.2f}, "street");
-    EXPECT_GT(Busy(worldRenderer.ReadPixels()), 0.01f);
+    EXPECT_GT(Busy(game->read()), 0.01f);
 }
 
 }  // namespace

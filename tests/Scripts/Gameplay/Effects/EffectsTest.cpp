@@ -8,13 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/WorldRenderer.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Platform/Devices.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Effects/Billboard.h"
@@ -26,6 +23,7 @@
 #include "Scripts/Gameplay/OfficeFixture.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/PlayerData.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -104,14 +102,7 @@ TEST_F(Effects, ABubbleShowsTheIconOfItsProductAndFliesIntoItsBarAndIsGone) {
 
 // A working desk sends a bubble from over its computer: it rises, waits, and flies into the code bar.
 TEST_F(Effects, AWorkStepSendsABubbleFromTheDeskIntoTheCodeBar) {
-    OffscreenContext context{540, 960};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
-    game->draw = [&] {
-        worldRenderer.Draw();
-        uiRenderer.Draw();
-    };
-    game->read = [&] { return worldRenderer.ReadPixels(); };
+    const HarnessScreen screen(*game, 540, 960, HarnessScreen::OnRequest);
 
     PurchasePoint& desk = FindByName("Desk1")->Require<PurchasePoint>();
     const Vec3 sign = FindByName("Desk1")->FindBelow("Sign")->Position();

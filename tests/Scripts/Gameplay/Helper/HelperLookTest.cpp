@@ -2,11 +2,9 @@
 // from the printer and selling them at the truck.
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Render/WorldRenderer.h"
-#include "Engine/Ui/UiRenderer.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -14,17 +12,16 @@ using Status = HelperController::HelperStatus;
 
 class HelperLook : public DiscSales {
 protected:
-    void Connect() {
-        game->draw = [this] {
-            worldRenderer.Draw();
-            uiRenderer.Draw();
-        };
-        game->read = [this] { return worldRenderer.ReadPixels(); };
+    void Connect() { screen = std::make_unique<HarnessScreen>(*game, 540, 960, HarnessScreen::OnRequest); }
+    // The screen goes before the run that it draws.
+    void Restart() {
+        screen.reset();
+        DiscSales::Restart();
     }
     Picture Shot(const std::string& name) {
         game->draw();
         game->SaveFrame("/tmp/helper-at-work-" + name + ".png");
-        return worldRenderer.ReadPixels();
+        return game->read();
     }
     static int Changed(const Picture& one, const Picture& other) {
         int changed = 0;
@@ -37,9 +34,7 @@ protected:
         return changed;
     }
 
-    OffscreenContext context{540, 960};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
+    std::unique_ptr<HarnessScreen> screen;
 };
 
 TEST_F(HelperLook, TheHelperCarriesTheDiscsOnItsCrateAndSellsThemAtTheTruck) {

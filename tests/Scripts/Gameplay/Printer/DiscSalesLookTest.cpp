@@ -1,33 +1,21 @@
 // The printer and the truck as the player sees them, saved for a look: printing, the shelf with discs, and
 // the truck arriving, waiting and paying.
 
-#include "Engine/Render/WorldRenderer.h"
-#include "Engine/Ui/UiRenderer.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/Printer/DiscSalesFixture.h"
 #include "devices/Pictures.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
 class DiscSalesLook : public DiscSales {
 protected:
-    DiscSalesLook() {
-        game->draw = [this] {
-            worldRenderer.Draw();
-            uiRenderer.Draw();
-        };
-        game->read = [this] { return worldRenderer.ReadPixels(); };
-    }
-
     Picture Shot(const std::string& name) {
         game->draw();
         game->SaveFrame(testing::TempDir() + "discs-" + name + ".png");
-        return worldRenderer.ReadPixels();
+        return game->read();
     }
 
-    OffscreenContext context{540, 960};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
+    HarnessScreen screen{*game, 540, 960, HarnessScreen::OnRequest};
 };
 
 TEST_F(DiscSalesLook, ThePrinterPrintsOntoItsShelfAndTheTruckComesToBuy) {

@@ -3,39 +3,29 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/Render/WorldRenderer.h"
-#include "Engine/Ui/UiRenderer.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
 #include "devices/Pictures.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
 class SupplyLook : public Office {
 protected:
-    SupplyLook() : Office(1080, 1920) {
-        game->draw = [this] {
-            worldRenderer.Draw();
-            uiRenderer.Draw();
-        };
-        game->read = [this] { return worldRenderer.ReadPixels(); };
-    }
+    SupplyLook() : Office(1080, 1920) {}
 
-    OffscreenContext context{1080, 1920};
-    WorldRenderer worldRenderer;
-    UiRenderer uiRenderer;
+    HarnessScreen screen{*game, 1080, 1920, HarnessScreen::OnRequest};
 };
 
 TEST_F(SupplyLook, TheStackStandsOnTheTrayAndTheMachinesWork) {
     WalkOnto("TomatoStand", {hub});
     game->Play(1);
     game->draw();
-    const Picture empty = worldRenderer.ReadPixels();
+    const Picture empty = game->read();
     for (float waited = 0; waited < 4 && Hands().actualItemsInHands < 3; waited += 0.1f) game->Play(0.1f);
     game->Play(0.3f);
     game->draw();
     game->SaveFrame("/tmp/supply-stack.png");
-    const Picture carrying = worldRenderer.ReadPixels();
+    const Picture carrying = game->read();
     // The player stands in the middle of the screen, a little below it; the stack rises above the hands.
     EXPECT_GT(ChangedPixels(empty, carrying, {340, 560}, {740, 1240}), 1600)
         << "the tomatoes show on the tray";

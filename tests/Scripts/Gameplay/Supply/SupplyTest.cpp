@@ -7,13 +7,10 @@
 
 #include "Content/Scenes/Supply.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
 

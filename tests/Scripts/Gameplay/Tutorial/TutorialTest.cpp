@@ -10,17 +10,14 @@
 
 #include "Content/Game.h"
 #include "Engine/Navigation/NavMesh.h"
-#include "Engine/Render/WorldRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Text.h"
-#include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
-#include "Platform/OffscreenContext.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
@@ -32,6 +29,7 @@
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
+#include "harness/HarnessScreen.h"
 
 namespace {
 
@@ -45,18 +43,10 @@ protected:
 
     // One run of the game over the test's save, up to the frame in which the office has opened.
     void Launch(bool draw = false) {
+        screen.reset();
         game.reset();
         game = std::make_unique<Harness>(HarnessOptions{.scene = "Boot", .saveFolder = save.Path()});
-        if (draw) {
-            context = std::make_unique<OffscreenContext>(540, 960);
-            worldRenderer = std::make_unique<WorldRenderer>();
-            uiRenderer = std::make_unique<UiRenderer>();
-            game->draw = [this] {
-                worldRenderer->Draw();
-                uiRenderer->Draw();
-            };
-            game->read = [this] { return worldRenderer->ReadPixels(); };
-        }
+        if (draw) screen = std::make_unique<HarnessScreen>(*game, 540, 960, HarnessScreen::OnRequest);
         for (float t = 0; t < 5 && SceneManager::Current().ActiveScene() != "Main Office"; t += 0.05f) {
             game->Play(0.05f);
         }
@@ -130,9 +120,7 @@ protected:
 
     TemporaryFolder save;
     std::unique_ptr<Harness> game;
-    std::unique_ptr<OffscreenContext> context;
-    std::unique_ptr<WorldRenderer> worldRenderer;
-    std::unique_ptr<UiRenderer> uiRenderer;
+    std::unique_ptr<HarnessScreen> screen;  // after the run, so that it goes first
 };
 
 TEST_F(TutorialSteps, ANewSaveShowsTheFirstCardASecondAfterTheOfficeOpensWithTheFirstDeskMarked) {
