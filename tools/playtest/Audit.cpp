@@ -260,7 +260,8 @@ void Audit::CheckProgress(double gameTime) {
         const auto state = desk->currentState;
         const std::string key = "desk " + std::to_string(desk->placeID);
         using State = PurchasePoint::TableState;
-        if (state == State::Working) working = true;
+        // A worker whose part of the game is done sits at its desk with nothing to add.
+        if (state == State::Working && made && NeedsWork(desk->productType, *made)) working = true;
         // Waiting for food, a roll or a repair waits for the player; the rest must pass by itself.
         const bool byItself = state == State::NotWorking || state == State::GoToToilet ||
                               (state == State::Resting && made && NeedsWork(desk->productType, *made));

@@ -84,10 +84,16 @@ std::vector<bool> Route::Zones(Vec3 from, Vec3 to) const {
 bool Route::Clear(int fromCell, int toCell, const std::vector<bool>& blocked) const {
     const Vec3 a = CentreOf(fromCell), b = CentreOf(toCell);
     const int steps = static_cast<int>(glm::length(b - a) / (cell * 0.5f)) + 1;
+    // The body is wider than the line: its edges must pass too, or a straight leg scrapes a door's corner.
+    const Vec3 along = glm::length(b - a) > 0 ? glm::normalize(b - a) : Vec3(1, 0, 0);
+    const Vec3 side = Vec3(-along.z, 0, along.x) * body;
     for (int step = 0; step <= steps; ++step) {
-        const int index = CellAt(glm::mix(a, b, static_cast<float>(step) / steps));
-        if (index == fromCell || index == toCell) continue;
-        if (!walkable[index] || blocked[index]) return false;
+        const Vec3 at = glm::mix(a, b, static_cast<float>(step) / steps);
+        for (const Vec3 point : {at, at + side, at - side}) {
+            const int index = CellAt(point);
+            if (index == fromCell || index == toCell) continue;
+            if (!walkable[index] || blocked[index]) return false;
+        }
     }
     return true;
 }
@@ -153,8 +159,29 @@ std::optional<Vec3> Route::SpotIn(const Bounds& box) {
     return best;
 }
 
+int Route::NearestWalkable(Vec3 point) const {
+    int best = -1;
+    float bestDistance = 0;
+    for (int index = 0; index < columns * rows; ++index) {
+        if (!walkable[index]) continue;
+        const float distance = glm::length(Flat(CentreOf(index) - point));
+        if (best < 0 || distance < bestDistance) best = index, bestDistance = distance;
+    }
+    return best;
+}
+
 std::vector<Vec3> Route::Plan(Vec3 from, Vec3 to) {
     Sample();
+    // A player pressed against a table stands where the floor's grid has no cell: it first steps back onto
+    // the nearest one, or the straight line would lead into the table.
+    if (!walkable[CellAt(from)]) {
+        const int nearest = NearestWalkable(from);
+        if (nearest >= 0 && nearest != CellAt(to)) {
+            std::vector<Vec3> points = Plan(CentreOf(nearest), to);
+            points.insert(points.begin(), CentreOf(nearest));
+            return points;
+        }
+    }
     std::vector<Vec3> points = Search(from, to, Zones(from, to));
     if (points.empty()) points = Search(from, to, std::vector<bool>(walkable.size(), false));
     if (points.empty()) points = {to};

@@ -22,6 +22,7 @@ public:
 
     static constexpr float cell = 0.25f;   // units of the grid
     static constexpr float margin = 0.4f;  // units kept from a zone to be avoided: the player's body
+    static constexpr float body = 0.3f;    // half the player's width
 
 private:
     struct Grid;
@@ -30,6 +31,7 @@ private:
     bool Clear(int fromCell, int toCell, const std::vector<bool>& blocked) const;
     std::vector<bool> Zones(Vec3 from, Vec3 to) const;
     int CellAt(Vec3 point) const;
+    int NearestWalkable(Vec3 point) const;  // -1 when no cell is
     Vec3 CentreOf(int index) const;
 
     static constexpr float west = -26, south = -12, east = 26, north = 30;  // the office and its street

@@ -17,6 +17,7 @@
 #include "Scripts/GUI/Popups/PopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/Reviews/IdList.h"
+#include "Scripts/GUI/Wizard/NewGameCreationController.h"
 #include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Amenities/TrashCanController.h"
@@ -31,6 +32,7 @@
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
+#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 #include "harness/Harness.h"
 #include "harness/HarnessError.h"
@@ -79,6 +81,7 @@ int SteadyPlayer::Spare() const {
             (next == 0 || sign->realValue < next))
             next = sign->realValue;
     }
+    if (spendAll) return Money();
     return std::max(Money() / 4, Money() - static_cast<int>(next));
 }
 
@@ -94,13 +97,15 @@ void SteadyPlayer::Turn() {
     static const bool trace = std::getenv("PLAYTEST_TRACE") != nullptr;
     const double start = game.Played();
     const int money = Money();
+    // A burning computer in the hands first: nothing else can be carried meanwhile. A sign within the purse
+    // comes before the errands, which in a full office never end.
     const char* did = AnswerWindows()      ? "windows"
                       : StartGame()        ? "start game"
-                      : SellDiscs()        ? "sell discs"
-                      : FeedWorkers()      ? "feed"
                       : MendComputers()    ? "mend"
                       : StockToilet()      ? "toilet"
                       : BuySigns()         ? "buy"
+                      : SellDiscs()        ? "sell discs"
+                      : FeedWorkers()      ? "feed"
                       : HireStaff()        ? "hire"
                       : UpgradeEquipment() ? "upgrade"
                                            : nullptr;
@@ -278,7 +283,11 @@ void SteadyPlayer::RunWizard() {
     const auto count = [&](auto same) {
         return std::ranges::count_if(made, [&](const auto& each) { return same(*each); });
     };
-    const auto computer = design.GetRowData<DictTypes::Platforms>(1);
+    game.Tap("StartGameButton");
+    game.Play(1);
+    const int platform = ChoosePlatform();
+    if (!platform) return;
+    const auto chosen = design.GetRowData<DictTypes::Platforms>(platform);
     const auto has = [](const std::string& list, int id) {
         const auto ids = IdList(list);
         return std::ranges::find(ids, std::to_string(id)) != ids.end();
@@ -286,18 +295,12 @@ void SteadyPlayer::RunWizard() {
     // What the reviews have taught: the platform's favourite genres, and what has not been made yet.
     std::vector<std::pair<int, int>> genres;
     for (const auto& genre : design.GetTableData<DictTypes::Genres>()) {
-        const int score = (has(computer->three_star_ganres, genre->id) ? 3 : 0) +
+        const int score = (has(chosen->three_star_ganres, genre->id) ? 3 : 0) +
                           (count([&](const auto& each) { return each.genre == genre->id; }) == 0 ? 2 : 0);
         genres.push_back({-score, genre->id});
     }
     std::ranges::sort(genres);
 
-    game.Tap("StartGameButton");
-    game.Play(1);
-    for (const char* choice : {"Computer", "Model1"}) {
-        if (!Press(choice)) return;
-        game.Play(0.8f);
-    }
     std::vector<int> genreOrder;
     for (const auto& [score, id] : genres) genreOrder.push_back(id);
     if (!Choose(genreOrder, "Genre")) return;
@@ -327,6 +330,28 @@ void SteadyPlayer::RunWizard() {
     Press("CreateGameButton");
     game.Play(1.5f);
     return;
+}
+
+int SteadyPlayer::ChoosePlatform() {
+    // The dearest discs first: a platform stays where it is when its worker or its licence is missing.
+    const NewGameCreationController* wizard = FindFirst<NewGameCreationController>();
+    if (!wizard) return 0;
+    std::vector<std::pair<int, std::string>> platforms;
+    for (const auto& row : G::O->Dictionary->GetTableData<DictTypes::Platforms>())
+        if (row->type == 0) platforms.push_back({-row->disc_price, row->name});
+    std::ranges::sort(platforms);
+    for (const auto& [price, name] : platforms) {
+        if (!game.Visible(name) || !TapIfOnScreen(name)) continue;
+        game.Play(0.8f);
+        if (wizard->currentPlatform == 0) continue;
+        // The first model, where the platform has models to choose from.
+        if (game.Visible("Model1")) {
+            Press("Model1");
+            game.Play(0.8f);
+        }
+        return wizard->currentPlatform;
+    }
+    return 0;
 }
 
 // --- Food ---
@@ -552,13 +577,20 @@ bool SteadyPlayer::BuyInWindow(const std::string& opener, const std::string& win
 }
 
 bool SteadyPlayer::HireStaff() {
-    if (game.Played() < nextStaffVisit) return false;
+    // The tutorial points at the staff button for the helper and its first upgrade: those come first.
+    const bool asked = Tutorial::tutorialStep == 9 || Tutorial::tutorialStep == 10;
+    if (game.Played() < nextStaffVisit && !(asked && Money() >= 50)) return false;
     nextStaffVisit = game.Played() + 90;
+    spendAll = asked;
     BuyInWindow("StaffButton", "StaffUpgradeWindow", {"HireButton", "Money"}, "");
+    spendAll = false;
     return true;
 }
 
 bool SteadyPlayer::UpgradeEquipment() {
+    // The tutorial's last card asks for the helper before the printer: a faster printer first would keep
+    // that card from ever coming.
+    if (Tutorial::tutorialStep < 11) return false;
     if (game.Played() < nextEquipmentVisit) return false;
     nextEquipmentVisit = game.Played() + 120;
     BuyInWindow("EquipmentButton", "EquipmentWindow", {"MoneyButton"}, "Machines");

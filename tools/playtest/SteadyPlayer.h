@@ -31,6 +31,7 @@ protected:
     bool AnswerTopWindow();
     bool StartGame();
     void RunWizard();
+    int ChoosePlatform();  // the platform chosen, or 0
     bool FeedWorkers();
     bool MendComputers();
     bool StockToilet();
@@ -77,4 +78,5 @@ protected:
     int gamesStarted = 0;
     double nextStaffVisit = 60;  // seconds of this run's game time
     double nextEquipmentVisit = 90;
+    bool spendAll = false;  // the whole purse may go on staff, as the tutorial asks
 };
