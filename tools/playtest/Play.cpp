@@ -84,6 +84,8 @@ int Play(const Arguments& arguments) {
                 ++restarts;
             }
         }
+        if (untilBought && !milestones.AllBought())
+            throw Audit::Failure("the career ended without owning every desk and room");
         if (reckless && !milestones.SoldSinceReset())
             throw Audit::Failure("no game was finished and sold after the last reset");
     } catch (const std::exception& error) {

@@ -17,6 +17,7 @@
 #include "Scripts/GUI/Popups/PopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/Reviews/IdList.h"
+#include "Scripts/GUI/Staff/EmployeeUpgradeItem.h"
 #include "Scripts/GUI/Wizard/NewGameCreationController.h"
 #include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
@@ -42,6 +43,7 @@ namespace {
 using State = PurchasePoint::TableState;
 
 constexpr int toiletRoll = 5;
+constexpr int helperStaff = 3;  // its row of the staff
 
 PlayerController& Hands() { return *FindFirst<PlayerController>(); }
 Vec3 PlayerAt() { return FindByTag("Player")->Position(); }
@@ -73,8 +75,7 @@ SteadyPlayer::SteadyPlayer(Harness& game, std::mt19937& chance, Milestones& mile
 int SteadyPlayer::Money() const { return G::O->PlayerData->money; }
 
 int SteadyPlayer::Spare() const {
-    // Signs come first: what the cheapest one on offer still needs is kept, or a quarter of the purse at
-    // least is free to spend on staff and machines.
+    // Signs come first: what the cheapest one on offer still needs is kept.
     float next = 0;
     for (PriceSign* sign : FindAll<PriceSign>()) {
         if (Offered(*sign) && !sign->Owner().Get<PurchaseBuildingPoint>() &&
@@ -82,7 +83,7 @@ int SteadyPlayer::Spare() const {
             next = sign->realValue;
     }
     if (spendAll) return Money();
-    return std::max(Money() / 4, Money() - static_cast<int>(next));
+    return Money() - static_cast<int>(next);
 }
 
 int SteadyPlayer::Held(int item) const {
@@ -144,8 +145,9 @@ void SteadyPlayer::Go(Vec3 to, float reach) {
         } catch (const HarnessError&) {
             // A window that opened on the way, or a walker in the way: see to it and go on from where the
             // player stands now.
-            if (attempt > 2) throw;
-            game.Play(0.5f);
+            if (attempt > 5) throw;
+            // A card that opens another as it closes takes a moment to settle.
+            game.Play(attempt < 2 ? 0.5f : 2.0f);
             for (int window = 0; window < 12 && AnswerWindows(); ++window) {
             }
         }
@@ -204,7 +206,13 @@ bool SteadyPlayer::AnswerTopWindow() {
         const std::string name = window->Owner().Name();
         game.Play(0.5f);
         if (name == "TutorialCard") {
-            Press("TutorialCard/Panel/Body/OkButton");
+            // By this card's own button: the card that it replaces may still be on its way out, by the same
+            // name.
+            const Object* ok = window->Owner().FindBelow("OkButton");
+            if (ok && ok->IsActive() && ok->Rectangle()) {
+                game.TapAt(ok->Rectangle()->WorldRect().Center());
+                game.Play(0.3f);
+            }
         } else if (name == "PublishingWindow") {
             const std::string body = "PublishingWindow/Panel/Body/";
             for (const char* stage : {"Features", "BugResult", "Reviews", "Press", "Summary"}) {
@@ -550,6 +558,8 @@ bool SteadyPlayer::BuyInWindow(const std::string& opener, const std::string& win
                 if (price <= 0 || price > Spare()) continue;
                 const Button* press = button->Get<Button>();
                 if (press && !press->interactable) continue;
+                const auto* card = button->GetInParents<EmployeeUpgradeItem>();
+                if (onlyStaff && (!card || card->staffDictId != onlyStaff)) continue;
                 const int before = Money();
                 if (!TapIfOnScreen(button->Path())) continue;
                 game.Play(0.5f);
@@ -578,12 +588,18 @@ bool SteadyPlayer::BuyInWindow(const std::string& opener, const std::string& win
 
 bool SteadyPlayer::HireStaff() {
     // The tutorial points at the staff button for the helper and its first upgrade: those come first.
-    const bool asked = Tutorial::tutorialStep == 9 || Tutorial::tutorialStep == 10;
+    const auto helper = G::O->Metrics->Find<MetricsTypes::staff>(
+        [](const MetricsTypes::staff& staff) { return staff.staff_type == helperStaff; });
+    const bool upgraded =
+        helper && (helper->capacity_level > 1 || helper->speed_level > 1 || helper->waiting_time_level > 1);
+    const bool asked = (Tutorial::tutorialStep == 9 || Tutorial::tutorialStep == 10) && !upgraded;
     if (game.Played() < nextStaffVisit && !(asked && Money() >= 50)) return false;
     nextStaffVisit = game.Played() + 90;
     spendAll = asked;
+    onlyStaff = asked ? helperStaff : 0;
     BuyInWindow("StaffButton", "StaffUpgradeWindow", {"HireButton", "Money"}, "");
     spendAll = false;
+    onlyStaff = 0;
     return true;
 }
 

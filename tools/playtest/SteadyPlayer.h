@@ -79,4 +79,5 @@ protected:
     double nextStaffVisit = 60;  // seconds of this run's game time
     double nextEquipmentVisit = 90;
     bool spendAll = false;  // the whole purse may go on staff, as the tutorial asks
+    int onlyStaff = 0;      // the staff row whose card alone is bought from, or 0 for any
 };
