@@ -64,11 +64,13 @@ void Milestones::Observe() {
     if (!G::O || !G::O->PlayerData) return;
     const double now = clock();
     bool everything = true, inReach = false;
+    int named = 0;  // none while the office reloads after a reset
     const int money = G::O->PlayerData->money;
     for (Component* each : Lookup::OfType<PriceSign>()) {
         auto& sign = static_cast<PriceSign&>(*each);
         const std::string name = Names(sign);
         if (name.empty()) continue;
+        ++named;
         if (!sign.isActive) {
             everything = false;
             const auto* room = dynamic_cast<const PurchaseRoomPoint*>(&sign);
@@ -81,7 +83,7 @@ void Milestones::Observe() {
         Reach(name + " bought");
     }
     if (Tutorial::tutorialStep >= 11) Reach("tutorial over");
-    if (everything && !allBought) {
+    if (everything && named > 0 && !allBought) {
         allBought = true;
         Reach("all bought");
     }
