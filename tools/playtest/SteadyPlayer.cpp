@@ -137,8 +137,9 @@ void SteadyPlayer::Go(Vec3 to, float reach) {
     for (int attempt = 0;; ++attempt) {
         try {
             const std::vector<Vec3> points = route.Plan(PlayerAt(), to);
+            // A turning point is passed near enough: someone may stand on it, and the way goes on.
             for (size_t i = 0; i < points.size(); ++i)
-                game.WalkAlong({points[i]}, i + 1 == points.size() ? reach : 0.35f, 20);
+                game.WalkAlong({points[i]}, i + 1 == points.size() ? reach : 0.6f, 20);
             return;
         } catch (const LoggedError&) {
             throw;
