@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <random>
 
@@ -13,6 +14,7 @@
 #include "Platform/Linux/GameWindow.h"
 #include "Platform/Linux/MixerAudio.h"
 #include "Platform/Linux/RealDevices.h"
+#include "Platform/Sql/SqlFrame.h"
 
 namespace {
 
@@ -24,18 +26,29 @@ void Play() {
     world.Scenes().Load("Boot");
     WorldRenderer worldRenderer;
     UiRenderer interfaceRenderer;
+    // The start-up bench asks to hear when the office is first drawn.
+    bool tellOfficeShown = std::getenv("GOLDMASTER_TELL_OFFICE_SHOWN") != nullptr;
 
     FrameLoop loop(
         window, devices,
         {.step =
              [&world](InputFrame frame, float seconds) {
                  Input::Current().Set(std::move(frame));
+                 // The writes of one frame are saved together, so that a kill never parts a payment from
+                 // what it bought.
+                 SqlFrame commit;
                  world.Step(seconds);
+                 commit.Commit();
              },
          .draw =
              [&] {
                  worldRenderer.Draw();
                  interfaceRenderer.Draw();
+                 if (tellOfficeShown && world.Scenes().ActiveScene() == "Main Office") {
+                     std::puts("office shown");
+                     std::fflush(stdout);
+                     tellOfficeShown = false;
+                 }
              },
          .focus =
              [&world](bool focused) {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that are missing. "play" needs the first list, "test" both.
+# Installs the Debian 12 packages that are missing. "play" needs the first list, "test" the second too, and
+# "tidy" clang-tidy besides.
 set -euo pipefail
 
 packages=(
@@ -12,9 +13,10 @@ packages=(
     abcmidi fluidsynth fluidr3mono-gm-soundfont sox
     libgtest-dev libgmock-dev
 )
-if [ "${1:-play}" = test ]; then
-    packages+=(clang-format xvfb xauth xdotool x11-apps)
-fi
+case "${1:-play}" in
+    test) packages+=(clang-format xvfb xauth xdotool x11-apps sqlite3) ;;
+    tidy) packages+=(clang-format clang-tidy) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

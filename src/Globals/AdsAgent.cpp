@@ -73,7 +73,11 @@ void AdsAgent::Handle(const AdReport& report) {
 
 void AdsAgent::ShowInterstitial() {
     Info("ShowInterstitial() called");
-    if (!IsAlive() || !Owner().IsAlive()) {
+    if (!IsAlive()) {
+        Error("ERROR: this == null");
+        return;
+    }
+    if (!Owner().IsAlive()) {
         Error("ERROR: the agent's object has been destroyed");
         return;
     }

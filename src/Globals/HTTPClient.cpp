@@ -1,6 +1,9 @@
 #include "Globals/HTTPClient.h"
 
+#include <iterator>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "Engine/Scene/World.h"
 #include "Platform/CurlTransport.h"
@@ -32,7 +35,8 @@ void HTTPClient::RequestData::Add(const std::string& name, const std::string& va
 std::optional<std::string> HTTPClient::RequestData::queryString() const {
     if (fields.empty()) return std::nullopt;
     std::string joined;
-    for (const auto& [name, value] : fields) joined += (joined.empty() ? "" : "&") + name + "=" + value;
+    for (const auto& [name, value] : fields)
+        fmt::format_to(std::back_inserter(joined), "{}{}={}", joined.empty() ? "" : "&", name, value);
     return joined;
 }
 

@@ -66,7 +66,7 @@ std::string RecordType::UpdateStatement() const {
     for (const Field& field : fields) {
         if (field.name != "id") assignments.push_back(QuoteName(field.name) + " = ?");
     }
-    if (assignments.empty()) assignments.push_back("id = id");
+    if (assignments.empty()) assignments.emplace_back("id = id");
     return fmt::format("UPDATE {} SET {} WHERE id = ?", QuoteName(name), fmt::join(assignments, ", "));
 }
 

@@ -10,7 +10,7 @@
 
 void SimpleAudioManager::OnCreate() {
     audioSource = Get<AudioSource>();
-    AudioSource& music = Owner().Add<AudioSource>();
+    auto& music = Owner().Add<AudioSource>();
     music.streamed = true;
     music.SetVolume(musicVolume);
     musicChannel = music;
@@ -67,7 +67,7 @@ bool SimpleAudioManager::StartLoop(const std::string& name, float volume) {
     if (!audioEnabled) return false;
     const std::string* clip = ClipFor(name);
     if (!clip || loopSounds.contains(name)) return false;
-    AudioSource& source = Owner().Add<AudioSource>();
+    auto& source = Owner().Add<AudioSource>();
     source.clip = *clip;
     source.loop = true;
     source.SetVolume(volume);
@@ -140,6 +140,10 @@ Routine SimpleAudioManager::NextTrack() {
     musicChannel->Stop();
     musicChannel->clip = musicTracks[Random::Range(0, static_cast<int>(musicTracks.size()))];
     musicChannel->Play();
-    co_await Seconds(musicChannel->Length());
+    const float length = musicChannel->Length();
+    // Without a sound card no track has a length; the chain would put one on again every frame, and
+    // draw a random number each time.
+    if (length <= 0) co_return;
+    co_await Seconds(length);
     nextTrack = Run(NextTrack());
 }

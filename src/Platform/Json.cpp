@@ -8,6 +8,7 @@
 
 using Tree = nlohmann::ordered_json;
 
+// NOLINTNEXTLINE(bugprone-exception-escape): moving a tree throws nothing; the check cannot see that far.
 struct Json::Node {
     Tree tree;
 };

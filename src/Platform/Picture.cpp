@@ -1,5 +1,6 @@
 #include "Platform/Picture.h"
 
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -21,11 +22,12 @@ Picture LoadPicture(const std::string& path) {
         Own(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!surface) throw FatalError("Cannot read the picture " + path + ": " + SDL_GetError());
 
-    const size_t rowBytes = surface->w * 4;
+    const size_t rowBytes = static_cast<size_t>(surface->w) * 4;
     Picture picture{surface->w, surface->h, std::vector<uint8_t>(rowBytes * surface->h)};
     const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
     for (int row = 0; row < surface->h; ++row) {
-        std::memcpy(&picture.rgba[row * rowBytes], pixels + row * surface->pitch, rowBytes);
+        std::memcpy(&picture.rgba[row * rowBytes], pixels + static_cast<ptrdiff_t>(row) * surface->pitch,
+                    rowBytes);
     }
     return picture;
 }

@@ -191,17 +191,27 @@ Routine PlayerData::CheckGameCompletedAtLaunch() {
 void PlayerData::InitiateAdsWithReward(int rewardAmount) {
     adsRewardValue = rewardAmount;
     AdsAgent& agent = *G::O->AdsAgent;
-    agent.OnAdsEvent.Remove(adsListener);
+    // A bag's video is playing already: the agent refuses a second one, and the one playing pays the
+    // amount asked for last, so the listener waiting for it stays.
+    if (adsListener != 0) {
+        agent.ShowRewardedVideo();
+        return;
+    }
     adsListener = agent.OnAdsEvent.Listen(*this, &PlayerData::OnAsdShown);
     // No status will come for a video that did not start.
-    if (!agent.ShowRewardedVideo()) agent.OnAdsEvent.Remove(adsListener);
+    if (!agent.ShowRewardedVideo()) StopListeningForAds();
 }
 
 void PlayerData::OnAsdShown(AdsAgent::AdsStatus adsStatus) {
     // Whatever the status, it answers this request alone.
-    G::O->AdsAgent->OnAdsEvent.Remove(adsListener);
+    StopListeningForAds();
     if (adsStatus == AdsAgent::AdsStatus::RewardVideoFinished)
         G::O->PlayerData->changeBalance(adsRewardValue);
+}
+
+void PlayerData::StopListeningForAds() {
+    G::O->AdsAgent->OnAdsEvent.Remove(adsListener);
+    adsListener = 0;
 }
 
 void PlayerData::getPlayerData() {

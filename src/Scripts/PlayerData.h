@@ -77,7 +77,8 @@ private:
     // The start-up check waits for the popup host, however long the game scene takes to load.
     Routine CheckGameCompletedAtLaunch();
     std::string PushText(const std::string& key);
+    void StopListeningForAds();
 
     RoutineHandle launchCheck;
-    int adsListener = 0;
+    int adsListener = 0;  // while a coin bag's video is awaited
 };

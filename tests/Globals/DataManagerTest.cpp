@@ -95,7 +95,7 @@ TEST_F(DatabaseTest, ANewSaveGetsEveryTableAndTheDeclaredVariables) {
     for (const RecordType* type : MetricsTypes::Types()) EXPECT_TRUE(manager.Tables().contains(type->Name()));
     EXPECT_TRUE(manager.Tables().contains("Variables"));
     EXPECT_TRUE(manager.Tables().contains("sqlite_sequence"));
-    EXPECT_EQ(manager.GetVariable("money").number, 500);
+    EXPECT_EQ(manager.GetVariable("money").number, 1700);
     EXPECT_EQ(manager.GetVariable("free_coins_time").text, "0");
     EXPECT_THAT(Column(manager, "SELECT count(*) FROM Variables"),
                 ElementsAre(std::to_string(MetricsTypes::SavedVariables().size())));

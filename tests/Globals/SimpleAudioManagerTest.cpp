@@ -84,6 +84,14 @@ TEST_F(Sound, MusicPlaysTrackAfterTrackAndObeysTheSavedSwitch) {
     EXPECT_NE(Music(), nullptr);
 }
 
+TEST_F(Sound, ATrackOfNoLengthIsNotPutOnAgainEveryFrame) {
+    // So it is without a sound card: the output knows no length of any track.
+    devices.sounds.clipLength = 0;
+    Start();
+    Play(50);
+    EXPECT_EQ(devices.sounds.TimesPlayed("Music1") + devices.sounds.TimesPlayed("Music2"), 1);
+}
+
 TEST_F(Sound, WithMusicSwitchedOffNoTrackGoesOnAfterTheStart) {
     devices.sounds.clipLength = 2;
     SimpleAudioManager& sounds = Start(true, false);

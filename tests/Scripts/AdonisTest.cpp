@@ -47,14 +47,14 @@ protected:
 TEST_F(Reset, EverythingReturnsToItsDefaultAndThePlayerRegistersAnew) {
     Launch([] { FillTheSave(); });
     G::O->Kronos->currentMonth = 7;
-    ASSERT_EQ(Player().money, 507);
+    ASSERT_EQ(Player().money, 1707);
     devices.web.requests.clear();
 
     G::O->SceneLoader->Load("Rebirth");
     Play(19);
-    EXPECT_EQ(Player().money, 507) << "the wipe waits two seconds";
+    EXPECT_EQ(Player().money, 1707) << "the wipe waits two seconds";
     Play(2);
-    EXPECT_EQ(Player().money, 500);
+    EXPECT_EQ(Player().money, 1700);
     EXPECT_FALSE(Player().currentGame);
     for (const DataVariableInitializer& declared : Metrics().dataVariablesDeclaration) {
         SCOPED_TRACE(declared.name);

@@ -46,10 +46,10 @@ TEST(FirstStart, MakesTheSaveRegistersReportsAndIsPaidADelivery) {
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].body, "action=registerUser&version=1.0.0");
-    EXPECT_EQ(requests[1].body.rfind("action=getUserData&id=4321&money=750&", 0), 0u) << requests[1].body;
+    EXPECT_EQ(requests[1].body.rfind("action=getUserData&id=4321&money=1950&", 0), 0u) << requests[1].body;
     PlayerData& player = *G::O->PlayerData;
     // The registration's answer paid 250, and the report's answer 250 more.
-    EXPECT_EQ(player.money, 1000);
+    EXPECT_EQ(player.money, 2200);
     EXPECT_EQ(player.id, 4321);
 
     DataManager& metrics = *G::O->Metrics;
@@ -65,7 +65,7 @@ TEST(FirstStart, MakesTheSaveRegistersReportsAndIsPaidADelivery) {
             << declared.name;
     }
     EXPECT_EQ(NumberOf(sql.Query("SELECT number FROM Variables WHERE name = 'money'").rows.at(0).at(0)),
-              1000);
+              2200);
     std::vector<int> kinds;
     for (const auto& row : metrics.GetTableData<MetricsTypes::staff>()) kinds.push_back(row->staff_type);
     EXPECT_EQ(kinds, (std::vector<int>{1, 2}));

@@ -50,7 +50,7 @@ TEST_F(PlayerTest, AFirstStartMakesTheSaveWithTheStaffOfThePlayerAndTheCourier) 
     Launch();
     EXPECT_THAT(StaffKindsAndLevels(), ElementsAre(Pair(1, 111), Pair(2, 111)));
     EXPECT_EQ(Saved("tutorial_step"), 1) << "at 0 the tutorial would never start";
-    EXPECT_EQ(Player().money, 500);
+    EXPECT_EQ(Player().money, 1700);
     EXPECT_EQ(Metrics().GetVariable("free_coins_time").text, "1700000000");
 
     devices.clock += 7200;
@@ -191,19 +191,36 @@ TEST_F(PlayerTest, TheCoinBagPaysOnlyForAVideoWatchedToTheEnd) {
     Player().InitiateAdsWithReward(250);
     devices.adverts.CloseVideo();
     Play(2);
-    EXPECT_EQ(Player().money, 500);
+    EXPECT_EQ(Player().money, 1700);
 
     // A video asked for elsewhere does not pay the coin bag's amount.
     G::O->AdsAgent->ShowRewardedVideo();
     devices.adverts.FinishVideo();
     Play(2);
-    EXPECT_EQ(Player().money, 500);
+    EXPECT_EQ(Player().money, 1700);
 
     Player().InitiateAdsWithReward(250);
     devices.adverts.FinishVideo();
     Play(2);
-    EXPECT_EQ(Player().money, 750);
-    EXPECT_EQ(StoredNumber("money"), 750);
+    EXPECT_EQ(Player().money, 1950);
+    EXPECT_EQ(StoredNumber("money"), 1950);
+}
+
+TEST_F(PlayerTest, ASecondCoinBagTouchedWhileItsVideoIsPendingStillLetsTheVideoPay) {
+    Launch();
+    Play(2);
+    const int before = Player().money;
+    // Two bags entered in one step: the first starts the video, the second finds it pending.
+    Player().InitiateAdsWithReward(250);
+    Player().InitiateAdsWithReward(300);
+    devices.adverts.FinishVideo();
+    Play(2);
+    EXPECT_EQ(Player().money, before + 300) << "the watched video pays once, the last amount asked for";
+
+    G::O->AdsAgent->ShowRewardedVideo();
+    devices.adverts.FinishVideo();
+    Play(2);
+    EXPECT_EQ(Player().money, before + 300) << "and the bag has stopped listening";
 }
 
 }  // namespace

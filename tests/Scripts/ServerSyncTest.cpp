@@ -81,7 +81,7 @@ TEST_F(ServerSync, AFirstLaunchRegistersAndThenReports) {
     EXPECT_THAT(Sent(server, 0), ElementsAre(Pair("action", "registerUser"), Pair("version", "1.0.0")));
     EXPECT_THAT(
         Sent(server, 1),
-        ElementsAre(Pair("action", "getUserData"), Pair("id", "12345"), Pair("money", "500"),
+        ElementsAre(Pair("action", "getUserData"), Pair("id", "12345"), Pair("money", "1700"),
                     Pair("tutorial_step", "1"), Pair("sotry_stage", "0"), Pair("studio_name", "Gold Master"),
                     Pair("game_version", "1.0.0/ru"), Pair("games", "0"), Pair("lang", "English"),
                     Pair("platform", "Desktop"), Pair("version", "1.0.0")));
@@ -179,7 +179,7 @@ TEST_F(ServerSync, WithoutAServerNothingChanges) {
         G::O->HTTPClient->host = "http://127.0.0.1:" + std::to_string(LoopbackServer::DeadPort()) + "/";
     });
     EXPECT_TRUE(PlayUntil([this] { return LinesWith("jsonData: ") == 1; }));
-    EXPECT_EQ(Player().money, 500);
+    EXPECT_EQ(Player().money, 1700);
     EXPECT_EQ(StoredNumber("id"), 0);
     EXPECT_EQ(LinesWith("DELIVERY"), 0);
 }

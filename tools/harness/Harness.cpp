@@ -71,8 +71,10 @@ void Harness::Step(float seconds) {
         // As the real loop does: the writes of one frame are saved together.
         SqlFrame commit;
         world.Step(seconds);
+        if (committing) committing();
         commit.Commit();
     }
+    if (committed) committed();
     devices.clock += seconds;
     played += seconds;
     if (drawing && draw) draw();

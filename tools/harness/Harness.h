@@ -93,6 +93,10 @@ public:
     std::function<float()> frameTimes;
     // Runs after every step, once the log has been checked: for checks that watch the whole run.
     std::function<void()> afterStep;
+    // Called in every step just before the frame's writes are committed, and just after, for whoever keeps
+    // account of what each frame saved.
+    std::function<void()> committing;
+    std::function<void()> committed;
 
     TestDevices devices;
 

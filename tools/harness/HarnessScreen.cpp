@@ -29,3 +29,5 @@ HarnessScreen::~HarnessScreen() {
     harness.draw = nullptr;
     harness.read = nullptr;
 }
+
+const WorldRenderer& HarnessScreen::World() const { return parts->world; }

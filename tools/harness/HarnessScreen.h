@@ -3,6 +3,7 @@
 #include <memory>
 
 class Harness;
+class WorldRenderer;
 
 // A screen without a display for a harness: a GL context of the harness's size, with the world and the
 // interface drawn and read back for its pictures. It must outlive nothing that it draws, so make it after the
@@ -17,6 +18,9 @@ public:
     ~HarnessScreen();
     HarnessScreen(const HarnessScreen&) = delete;
     HarnessScreen& operator=(const HarnessScreen&) = delete;
+
+    // What the world's last drawing did.
+    const WorldRenderer& World() const;
 
 private:
     struct Parts;

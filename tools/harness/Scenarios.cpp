@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
 #include "harness/Harness.h"
+#include "harness/HarnessError.h"
 
 namespace Scenarios {
 
@@ -58,14 +60,22 @@ std::shared_ptr<MetricsTypes::games> NewGame(int status, float share) {
     return row;
 }
 
+bool OfficeOpen() {
+    return SceneManager::Current().ActiveScene() == "Main Office" && !FindByName("LoadingScene") &&
+           FindByTag("Player");
+}
+
 }  // namespace
+
+void OpenOffice(Harness& game) {
+    SceneManager::Current().Load("Boot");
+    for (float waited = 0; waited < 10 && !OfficeOpen(); waited += 0.1f) game.Play(0.1f);
+    if (!OfficeOpen()) throw HarnessError("The office did not open within 10 s");
+}
 
 void WriteSave(const std::string& folder, const std::function<void()>& rows) {
     Harness run({.saveFolder = folder});
-    SceneManager::Current().Load("Boot");
-    for (float waited = 0; waited < 10 && SceneManager::Current().ActiveScene() != "Main Office";
-         waited += 0.1f)
-        run.Play(0.1f);
+    OpenOffice(run);
     run.Play(0.5f);
     rows();
     run.Play(0.1f);

@@ -7,6 +7,8 @@
 
 #include "Globals/DataTypes/MetricsTypes.h"
 
+class Harness;
+
 // Saves that put the game in a state that would take long to play to: each writes its rows into the save of
 // the game that is running, to be seen at its next launch. `WriteSave` gives them a run of their own.
 namespace Scenarios {
@@ -14,6 +16,9 @@ namespace Scenarios {
 // Starts the game over the save in `folder` (new if empty), lets the office open, runs `rows` and ends the
 // run with them saved. The game's content must be registered.
 void WriteSave(const std::string& folder, const std::function<void()>& rows);
+// Boots the run and plays until the office is open and the player in it, for at most ten seconds of game
+// time; throws a `HarnessError` if it does not open.
+void OpenOffice(Harness& game);
 
 // The tutorial over, its later cards seen too, so that no card comes.
 void TutorialDone();

@@ -9,6 +9,11 @@
 int Shot(const Arguments& arguments);
 // tour DIR [--language English|Russian] [--size WxH]
 int Tour(const Arguments& arguments);
-
+// bench [--seconds S] [--hours H] [--starts N]
+int Bench(const Arguments& arguments);
+// kill [--seed N] [--times K] [--keep DIR]
+int Kill(const Arguments& arguments);
+// script --save DIR [--journal FILE] [--act start|purchase|publish|reset]
+int Script(const Arguments& arguments);
 // play [--seed N] [--minutes M] [--reckless] [--until-bought]
 int Play(const Arguments& arguments);

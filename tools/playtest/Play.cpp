@@ -11,10 +11,10 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Milestones.h"
 #include "RecklessPlayer.h"
-#include "SaveDigest.h"
 #include "SteadyPlayer.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
+#include "harness/SaveDigest.h"
 
 namespace {
 
@@ -96,7 +96,11 @@ int Play(const Arguments& arguments) {
     std::printf(
         "Played %s of game time with %d restarts; the longest wait for a purchase within reach was %s\n",
         Clock(now()).c_str(), restarts, Clock(milestones.LongestWait()).c_str());
-    std::printf("Save digest %016llx\n",
-                static_cast<unsigned long long>(SaveDigest(save.Path() + "/metrics.bytes")));
+    const SaveCheck check = CheckSaveFile(save.Path() + "/metrics.bytes");
+    if (check.integrity != "ok") {
+        std::fprintf(stderr, "FAILED: the final save is damaged: %s\n", check.integrity.c_str());
+        return 1;
+    }
+    std::printf("Save digest %016llx\n", static_cast<unsigned long long>(check.digest));
     return 0;
 }

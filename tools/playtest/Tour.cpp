@@ -14,12 +14,13 @@
 #include "Commands.h"
 #include "Content/Game.h"
 #include "Content/Ui/Theme.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Globals/AdsAgent.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
+#include "Places.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
@@ -119,6 +120,16 @@ public:
         game->Play(seconds);
     }
 
+    // Stands just in front of someone on the move, twice, so that the camera has caught up when they are
+    // shot.
+    void Follow(Object& person) {
+        const Ref<Object> followed(person);
+        for (const float seconds : {1.2f, 0.3f}) {
+            if (!followed || !followed->IsActive()) return;
+            StandAt(followed->Position() + Vec3(0, 0, -1.5f), seconds);
+        }
+    }
+
     // Plays until `done` holds, for at most `seconds`; notes it when it never does.
     template <class Done>
     bool Until(Done done, float seconds, const std::string& what = {}) {
@@ -146,13 +157,6 @@ private:
     std::unique_ptr<HarnessScreen> screen;
 };
 
-Vec3 SignOf(const std::string& place) {
-    const Object* found = FindByName(place);
-    if (!found) throw HarnessError("There is no " + place + " in the office");
-    if (const auto* area = found->Get<BoxCollider>()) return area->WorldBounds().Center() * Vec3(1, 0, 1);
-    return found->Position();
-}
-
 // A new studio: the loading screen, the tutorial's first card, the first desk and the bus that brings its
 // worker, and every room still to buy.
 void FirstStart(Trip& trip) {
@@ -174,21 +178,31 @@ void FirstStart(Trip& trip) {
     // The first desk, bought by standing on its sign; the bus then brings its worker.
     auto& desk = FindByName("Desk1")->Require<PurchasePoint>();
     visit.StandAt(SignOf("Desk1") + Vec3(0, 0, -1.5f), 0.2f);
-    visit.StandAt(FindByName("Desk1")->FindBelow("Sign")->Position(), 0.5f);
-    visit.Picture("desk-paying");
+    // One payment covers it; the picture catches its coins in flight as the desk appears.
+    FindByTag("Player")->SetPosition(FindByName("Desk1")->FindBelow("Sign")->Position());
     if (visit.Until([&] { return desk.isActive; }, 8, "the first desk bought")) {
+        game.Play(0.1f);
+        visit.Picture("desk-bought");
+        // The tutorial's next card comes up at once; a player reads it and taps it away.
+        if (visit.Until([&] { return game.Visible(ok); }, 3, "the tutorial's card on the bus"))
+            visit.Press(ok, 1.2f);
         visit.StandAt(streetSpot, 0.2f);
         const auto* bus = FindFirst<BusController>();
         if (visit.Until([&] { return bus && bus->currentState == BusController::BusState::Waiting; }, 30,
                         "the bus at its stop")) {
-            game.Play(3.5f);
+            // On the pavement beside its door, as the new worker steps off.
+            visit.StandAt({bus->Owner().Position().x, 0, streetSpot.z}, 1.5f);
             visit.Picture("bus-new-worker");
         }
     }
-    const std::vector<std::pair<int, std::string>> rooms = {
-        {1, "toilet"}, {2, "repair"}, {3, "lounge"}, {4, "wing"}, {5, "kitchen"}};
-    for (const auto& [room, name] : rooms) {
-        visit.StandAt(SignOf("Room" + std::to_string(room)));
+    // Each site seen from where its furnished room is seen later, so that the two pictures compare.
+    const std::vector<std::pair<Vec3, std::string>> rooms = {{toiletSpot, "toilet"},
+                                                             {repairSpot, "repair"},
+                                                             {loungeSpot, "lounge"},
+                                                             {SignOf("Desk9") + Vec3(0, 0, -1.5f), "wing"},
+                                                             {kitchenSpot, "kitchen"}};
+    for (const auto& [spot, name] : rooms) {
+        visit.StandAt(spot);
         visit.Picture("room-" + name + "-unbought");
     }
 }
@@ -252,7 +266,7 @@ void AtWork(Trip& trip) {
         };
         if (visit.Until([&] { return courier() != nullptr; }, 45, "a courier on its way")) {
             game.Play(2);
-            if (WorkerController* walking = courier()) visit.StandAt(walking->Owner().Position(), 0.3f);
+            if (WorkerController* walking = courier()) visit.Follow(walking->Owner());
             visit.Picture("courier-at-work");
         }
     }
@@ -265,6 +279,11 @@ void AtWork(Trip& trip) {
         visit.Picture("player-carrying-fire");
         visit.StandAt(repairSpot, 2.5f);
         visit.Picture("room-repair-at-work");
+        // Once mended it goes back to its desk, so that the hands are free for the rest of the tour.
+        if (visit.Until([&] { return !hands.isPCBroken; }, 30, "the computer repaired")) {
+            visit.StandAt(SignOf("Desk6"), 0.2f);
+            visit.Until([&] { return !hands.pcInHands; }, 4, "the repaired computer back on its desk");
+        }
     }
 
     // The street: the truck for the printed discs, and the helper bringing them.
@@ -275,7 +294,7 @@ void AtWork(Trip& trip) {
             "the bank truck at its bay"))
         visit.Picture("truck-at-bay");
     if (auto* helper = FindFirst<HelperController>()) {
-        visit.StandAt(helper->Owner().Position(), 0.5f);
+        visit.Follow(helper->Owner());
         visit.Picture("helper-at-work");
     }
 
@@ -319,7 +338,7 @@ void AtRest(Trip& trip) {
             return found;
         }()) {
         game.Play(0.6f);
-        if (walking->Owner().IsActive()) visit.StandAt(walking->Owner().Position(), 0.1f);
+        visit.Follow(walking->Owner());
         visit.Picture("worker-walking-to-leisure");
     }
     // Each spot once somebody rests there.
@@ -338,7 +357,7 @@ void AtRest(Trip& trip) {
             if (seen[spot] || !restingAt(spot)) continue;
             seen[spot] = true;
             const Vec3 at = spots[spot]->Owner().Position();
-            visit.StandAt({at.x, 0, at.z - 1.5f}, 0.4f);
+            visit.StandAt({at.x + 1.3f, 0, at.z - 1.5f}, 0.4f);  // beside, not in front of them
             visit.Picture("worker-resting-" + spots[spot]->Owner().Name());
         }
         game.Play(1);

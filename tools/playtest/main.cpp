@@ -13,7 +13,15 @@ constexpr const char* usage =
     "Usage: playtest COMMAND ...\n"
     "  shot FILE [--size WxH] [--seconds S] [--scene NAME]\n"
     "        plays S seconds (3) of the scene NAME (Boot) on a screen of W by H pixels (540x960)\n"
-    "        and saves the last frame to FILE as a PNG\n";
+    "        and saves the last frame to FILE as a PNG\n"
+    "  bench [--seconds S] [--hours H] [--starts N]\n"
+    "        measures the fully bought office: S seconds (20) of each timed run, H hours (10) of play\n"
+    "        for the memory, N launches (5) of the real program; prints one `name value` line a figure\n"
+    "  kill [--seed N] [--times K] [--keep DIR]\n"
+    "        kills the game K times (10) at random instants of its play, from the seed N (1), and checks\n"
+    "        that every save is whole and holds the state of a frame's end; failing rounds go to DIR\n"
+    "  script --save DIR [--journal FILE] [--act start|purchase|publish|reset]\n"
+    "        plays the kill test's script over the save in DIR, writing what each frame saved to FILE\n";
 
 struct Command {
     std::string_view name;
@@ -23,9 +31,8 @@ struct Command {
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
-        {"shot", Shot, {}},
-        {"tour", Tour, {}},
-        {"play", Play, {"reckless", "until-bought"}},
+        {"shot", Shot, {}},   {"tour", Tour, {}}, {"play", Play, {"reckless", "until-bought"}},
+        {"bench", Bench, {}}, {"kill", Kill, {}}, {"script", Script, {}},
     };
     return commands;
 }

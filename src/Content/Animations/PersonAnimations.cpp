@@ -148,7 +148,7 @@ Clip WaitingAngrily() {
         .Turn("Torso", {{0, {-4, 0, 0}}, {0.8f, {-4, 0, 0}}});
 }
 
-// Fists up, jabbing left and right at the bag.
+// Fists up by the chin, jabbing left and right straight out at the bag.
 Clip Boxing() {
     return Clip(0.8f)
         .Loop()
@@ -164,15 +164,15 @@ Clip Boxing() {
                         {0.4f, {8, -14, 0}},
                         {0.6f, {8, -14, 0}},
                         {0.8f, {8, -14, 0}}})
-        .Turn("ArmL", {{0, {-120, 0, 20}},
+        .Turn("ArmL", {{0, {-145, 0, 20}},
                        {0.12f, {-88, 0, 4}, Ease::Out},
-                       {0.3f, {-120, 0, 20}},
-                       {0.8f, {-120, 0, 20}}})
-        .Turn("ArmR", {{0, {-120, 0, -20}},
-                       {0.4f, {-120, 0, -20}},
+                       {0.3f, {-145, 0, 20}},
+                       {0.8f, {-145, 0, 20}}})
+        .Turn("ArmR", {{0, {-145, 0, -20}},
+                       {0.4f, {-145, 0, -20}},
                        {0.52f, {-88, 0, -4}, Ease::Out},
-                       {0.7f, {-120, 0, -20}},
-                       {0.8f, {-120, 0, -20}}});
+                       {0.7f, {-145, 0, -20}},
+                       {0.8f, {-145, 0, -20}}});
 }
 
 // Bent over the table, both hands on the rods, twisting them to and fro.

@@ -17,16 +17,24 @@ MeshRef Desk() {
         }
         desk.Box({0.5f, 0.5f, 0.05f}, {0.4f, 0.34f, 0.6f}, p::deskLeg.Lighter(0.3f), 0.03f)
             .Box({0.5f, 0.55f, 0.36f}, {0.12f, 0.02f, 0.02f}, p::metalDark, 0.005f);
-        // The monitor looks toward the chair at -Z; its face is the unlit screen mesh.
-        desk.Box({0, 0.76f, 0.15f}, {0.26f, 0.03f, 0.18f}, p::metalDark, 0.01f)
-            .Box({0, 0.88f, 0.17f}, {0.05f, 0.24f, 0.04f}, p::metalDark, 0.01f)
-            .Box({0, 1.06f, 0.15f}, {0.84f, 0.5f, 0.05f}, p::metalDark, 0.02f)
-            .Box({0, 0.755f, -0.2f}, {0.56f, 0.025f, 0.18f}, p::plastic, 0.008f)
+        // The monitor stands apart (`DeskMonitor`), since a burning one is carried off to be repaired.
+        desk.Box({0, 0.755f, -0.2f}, {0.56f, 0.025f, 0.18f}, p::plastic, 0.008f)
             .Box({0.42f, 0.755f, -0.2f}, {0.08f, 0.03f, 0.12f}, p::plastic, 0.01f)
             .Cylinder({-0.58f, 0.745f, -0.12f}, 0.05f, 0.11f, p::mug, 12)
             .Disc({-0.58f, 0.852f, -0.12f}, 0.04f, Rgb(0x6B4A33), 12)
             .Box({-0.55f, 0.76f, 0.2f}, {0.3f, 0.04f, 0.22f}, p::wallAccent, 0.01f);
         return desk.Build();
+    }();
+    return mesh;
+}
+
+MeshRef DeskMonitor() {
+    static const MeshRef mesh = [] {
+        MeshBuilder monitor;
+        monitor.Box({0, 0.76f, 0.15f}, {0.26f, 0.03f, 0.18f}, p::metalDark, 0.01f)
+            .Box({0, 0.88f, 0.17f}, {0.05f, 0.24f, 0.04f}, p::metalDark, 0.01f)
+            .Box({0, 1.06f, 0.15f}, {0.84f, 0.5f, 0.05f}, p::metalDark, 0.02f);
+        return monitor.Build();
     }();
     return mesh;
 }

@@ -6,8 +6,9 @@
 // origin. Built once and shared by every object that shows them.
 namespace models {
 
-MeshRef Desk();        // 1.6 by 0.8, 0.75 high, with a monitor, a keyboard and a mug
-MeshRef DeskScreen();  // the monitor's lit face, to be shown unlit
+MeshRef Desk();         // 1.6 by 0.8, 0.75 high, with a keyboard and a mug
+MeshRef DeskMonitor();  // the monitor on the desk, in the desk's space; it looks toward the chair at -Z
+MeshRef DeskScreen();   // the monitor's lit face, to be shown unlit
 MeshRef Chair();
 MeshRef CoffeeMachine();
 MeshRef Blender();

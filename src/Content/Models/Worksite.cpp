@@ -94,8 +94,9 @@ MeshRef SandPile() {
 MeshRef Coin() {
     static const MeshRef mesh = [] {
         MeshBuilder coin;
-        coin.Cylinder({0, -0.005f, 0}, 0.03f, 0.01f, p::coins, 16, -1, 0.003f, {90, 0, 0})
-            .Cylinder({0, -0.006f, 0}, 0.02f, 0.012f, p::coins.Darker(0.15f), 12, -1, 0.002f, {90, 0, 0});
+        // Chunky, since a sign scales it up only fivefold and its flight to the label is short.
+        coin.Cylinder({0, -0.008f, 0}, 0.05f, 0.016f, p::coins, 16, -1, 0.005f, {90, 0, 0})
+            .Cylinder({0, -0.01f, 0}, 0.034f, 0.02f, p::coins.Darker(0.15f), 12, -1, 0.003f, {90, 0, 0});
         return coin.Build();
     }();
     return mesh;

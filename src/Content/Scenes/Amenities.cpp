@@ -29,6 +29,7 @@
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Amenities/TrashCanController.h"
+#include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Supply/CircleTimerController.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
 #include "Scripts/Gameplay/Supply/TooltipController.h"
@@ -55,8 +56,9 @@ Object& AddElement(Object& parent, const std::string& name, Vec2 size) {
 
 // A ring over a place that fills as its work goes on, with the icon of that work in the middle.
 CircleTimerController& AddRing(Object& parent, Vec3 at, const std::string& icon, Color color) {
-    Object& ring = parent.AddChild("CircleTimer", at);
+    Object& ring = parent.AddChild("CircleTimer");
     ring.Add<RectTransform>(Placement{.size = {0.6f, 0.6f}});
+    ring.SetLocalPosition(at);  // after the rectangle, which puts it at its parent's origin
     ring.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     AddElement(ring, "Track", {0.6f, 0.6f})
         .Add<Image>(
@@ -78,6 +80,11 @@ CircleTimerController& AddRing(Object& parent, Vec3 at, const std::string& icon,
 BoxCollider& AddTrigger(Object& object, Vec3 center, Vec3 size) {
     return object.Add<BoxCollider>(
         {.center = center, .size = size, .isTrigger = true, .obstructsNavigation = false});
+}
+
+// A leisure spot of that kind, facing north, for a worker with nothing to do.
+void AddSpot(Object& room, const std::string& name, Vec3 at, PointOfInterest::PointOfInterestType type) {
+    room.AddChild(name, at).Add<PointOfInterest>().pointOfInterestType = type;
 }
 
 // --- The toilet: two cabins along the west wall facing the door, and the roll stand by the back wall. ---
@@ -162,7 +169,7 @@ void BuildAquarium(Object& lounge) {
     for (int fish = 0; fish < 3; ++fish) {
         Object& swimmer = tank.AddChild("Fish" + std::to_string(fish + 1),
                                         {0, 1.0f + 0.16f * static_cast<float>(fish), 0.1f - 0.1f * fish});
-        Object& body = AddProp(swimmer, "Body", models::Fish(bodies[fish], fins[fish]), Vec3(0));
+        Object& body = AddMovingProp(swimmer, "Body", models::Fish(bodies[fish], fins[fish]), Vec3(0));
         body.Add<Animator>(FishAnimations(5.0f + 1.3f * static_cast<float>(fish), 0.06f * fish));
     }
     Object& water = AddProp(tank, "Water", models::AquariumWater(), Vec3(0));
@@ -202,7 +209,7 @@ void BuildTableFootball(Object& lounge) {
             AddProp(playing, "Rod" + std::to_string(rod + 1), models::FootballRod(teams[rod]), at);
         kicking.Add<Animator>(RodAnimations(0.08f * static_cast<float>(rod % 2)));
     }
-    Object& ball = AddProp(playing, "Ball", models::FootballBall(), {0, 0.85f, 0});
+    Object& ball = AddMovingProp(playing, "Ball", models::FootballBall(), {0, 0.85f, 0});
     ball.Add<Animator>(AnimationSet()
                            .Add("Roll", Clip(1.8f).Loop().Move("", {{0, {-0.5f, 0.85f, 0.1f}},
                                                                     {0.9f, {0.5f, 0.85f, -0.15f}},
@@ -212,16 +219,21 @@ void BuildTableFootball(Object& lounge) {
     table.active = playing;
     table.inacitve = still;
     table.circleTimer = AddRing(root, {0, 2.0f, 0}, "Icons/Trophy", p::coins);
+    // At the rods' ends on the camera's side.
+    AddSpot(lounge, "FootballSpot", {-4.0f, 0, 14.45f}, PointOfInterest::PointOfInterestType::Football);
 }
 
 void BuildBoxingBag(Object& lounge) {
     Object& root = lounge.AddChild("BoxingBag", {-1.6f, 0, 18.1f});
-    AddSolid(AddProp(root, "Frame", models::BoxingFrame(), Vec3(0)), {0, 0, -0.5f}, {0.7f, 2.3f, 0.5f});
+    // The gallows stand toward the kitchen wall, leaving the side toward the camera to the boxer.
+    AddSolid(AddProp(root, "Frame", models::BoxingFrame(), Vec3(0), -90), {0, 0, -0.5f}, {0.7f, 2.3f, 0.5f});
     Object& hang = root.AddChild("Hang", {0, 2.26f, 0});
-    AddProp(hang, "Bag", models::BoxingBag(), Vec3(0));
-    // The bag stops whoever walks into it; the volume round it tells the bag it was hit.
+    AddMovingProp(hang, "Bag", models::BoxingBag(), Vec3(0));
+    // The bag stops whoever walks into it; the volume just round it tells the bag it was hit. It is no
+    // wider than a fist's reach, so a boxer's guard stays outside and each jab enters it.
     hang.Add<BoxCollider>({.center = {0, -0.9f, 0}, .size = {0.5f, 1.1f, 0.5f}});
-    AddTrigger(hang, {0, -0.9f, 0}, {0.9f, 1.1f, 0.9f});
+    AddTrigger(hang, {0, -0.9f, 0}, {0.64f, 1.1f, 0.64f});
+    AddSpot(lounge, "BoxingSpot", {-1.6f, 0, 17.41f}, PointOfInterest::PointOfInterestType::Boxing);
     auto& bag = hang.Add<BoxingBagController>();
     bag.animator = &hang.Add<Animator>(
         AnimationSet()
@@ -327,8 +339,8 @@ void BuildStreetDoors(Object& office) {
     for (const char* side : {"Left", "Right"}) {
         const float x = side[0] == 'L' ? -panel / 2 : panel / 2;
         Object& door = root.AddChild(side, {x, 0, 0});
-        AddProp(door, "Frame", models::DoorPanel(panel, height), Vec3(0));
-        Object& pane = AddProp(door, "Pane", models::DoorPane(panel, height), Vec3(0));
+        AddMovingProp(door, "Frame", models::DoorPanel(panel, height), Vec3(0));
+        Object& pane = AddMovingProp(door, "Pane", models::DoorPane(panel, height), Vec3(0));
         auto& glass = pane.Require<MeshRenderer>();
         glass.tint = Rgb(0xBFE6FF, 0.35f);
         glass.castsShadows = false;
@@ -378,8 +390,9 @@ void BuildCoinsBag(Object& root) {
                            .obstructsNavigation = false});
     auto& bag = root.Add<CoinsBagController>();
     bag.mesh = mesh;
-    Object& sign = root.AddChild("Label", {0, 1.05f, 0});
+    Object& sign = root.AddChild("Label");
     sign.Add<RectTransform>(Placement{.size = {0.9f, 0.36f}});
+    sign.SetLocalPosition({0, 1.05f, 0});  // after the rectangle, which puts it at its parent's origin
     sign.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     AddElement(sign, "Back", {0.9f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Ui/Round",

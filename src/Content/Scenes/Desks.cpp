@@ -55,6 +55,7 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     Object& pc = AddProp(built, "PC", models::DeskScreen(), Vec3(0), 180);
     pc.Require<MeshRenderer>().unlit = true;
     pc.Require<MeshRenderer>().castsShadows = false;
+    AddProp(pc, "Monitor", models::DeskMonitor(), Vec3(0));
     Object& flame = AddProp(pc, "Flame", models::Flame(), {0, 1.0f, -0.05f});
     flame.Require<MeshRenderer>().unlit = true;
     flame.Require<MeshRenderer>().castsShadows = false;
@@ -87,9 +88,13 @@ void BuildDesk(Object& office, const DeskPlace& place) {
 
 void BuildDesks(Object& office) {
     for (const DeskPlace& place : places) BuildDesk(office, place);
-    // The main room's two leisure spots: in front of the sofa and of the beanbag.
-    office.AddChild("LeisureSofa", {-4.2f, 0, 10.4f}).Add<PointOfInterest>();
-    office.AddChild("LeisureBeanbag", {-1.4f, 0, 10.4f}).Add<PointOfInterest>();
+    // The main room's two leisure spots: in front of the sofa and of the beanbag, looking out into the room
+    // so that a resting worker shows a face rather than a back.
+    for (const auto& [name, x] : {std::pair{"LeisureSofa", -4.2f}, std::pair{"LeisureBeanbag", -1.4f}}) {
+        Object& spot = office.AddChild(name, {x, 0, 10.4f});
+        spot.SetLocalEuler({0, 180, 0});
+        spot.Add<PointOfInterest>();
+    }
 }
 
 void RegisterDeskTemplates() {

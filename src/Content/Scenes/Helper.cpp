@@ -4,6 +4,7 @@
 #include "Content/Models/HelperGear.h"
 #include "Content/Models/Person.h"
 #include "Content/Scenes/OfficeLayout.h"
+#include "Content/Scenes/WalkerBody.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -41,6 +42,7 @@ void BuildHelperFigure(Object& root) {
     auto& agent =
         root.Add<NavAgent>(NavAgent::Options{.speed = 3, .angularSpeed = 540, .stoppingDistance = 0});
     agent.SetEnabled(false);
+    AddWalkerBody(root);
 }
 
 }  // namespace

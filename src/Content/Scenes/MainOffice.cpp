@@ -14,6 +14,7 @@
 #include "Content/Scenes/Street.h"
 #include "Content/Scenes/Supply.h"
 #include "Content/Scenes/Tutorial.h"
+#include "Content/Scenes/WalkerBody.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/MainScreen.h"
 #include "Engine/Animation/Animator.h"
@@ -42,8 +43,8 @@ Object& AddPlayer() {
     Object& player = Object::Create("Player");
     player.SetTag("Player");
     player.SetPosition(layout::playerStart);
-    player.Add<CharacterMover>(
-        CharacterMover::Options{.center = {0, 0.8f, 0}, .radius = 0.3f, .height = 1.6f});
+    player.Add<CharacterMover>(CharacterMover::Options{
+        .center = {0, 0.8f, 0}, .radius = 0.3f, .height = 1.6f, .ignoredLayers = walkerLayerBit});
     Object& visual = player.AddChild("Visual");
     visual.SetLocalEuler({0, 180, 0});  // facing the camera at the start
     Object& model = BuildPerson(visual, looks::Player());

@@ -41,19 +41,25 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     Object& plate = AddProp(sign, "Plate", Plate(), Vec3(0));
     plate.Require<MeshRenderer>().castsShadows = false;
 
-    Object& label = sign.AddChild("Label", {0, 0.75f, 0});
-    label.Add<RectTransform>(Placement{.size = {1.8f, 1.9f}});
+    // Behind the plate and high enough that a player standing on it stays clear of it on the screen: the
+    // label is drawn over the world, so it must not stand where the player's figure is.
+    Object& label = sign.AddChild("Label");
+    label.Add<RectTransform>(Placement{.size = {2.6f, 1.35f}});
+    label.SetLocalPosition(priceLabelAt);  // after the rectangle, which puts it at its parent's origin
     label.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
-    Element(label, "Title", {0, 0.8f}, {2.2f, 0.42f})
-        .Add<Text>(Text::Options{.fontSize = 0.34f, .wrap = false, .outlineWidth = 0.04f});
+    Element(label, "Title", {0, 0.47f}, {2.6f, 0.4f})
+        .Add<Text>(Text::Options{
+            .fontSize = 0.34f, .wrap = false, .outlineWidth = 0.04f, .shrinkToFit = true, .minSize = 0.22f});
     // A dark disc with a pale track, on which the green ring fills as the price is paid.
-    Element(label, "RingBack", {0, 0.05f}, {1.1f, 1.1f})
+    constexpr Vec2 ringAt{-0.62f, -0.2f};
+    constexpr Vec2 ringSize{0.95f, 0.95f};
+    Element(label, "RingBack", ringAt, ringSize)
         .Add<Image>(
             Image::Options{.sprite = "Ui/Circle", .color = Rgb(0x1B2140, 0.8f), .raycastTarget = false});
-    Element(label, "Track", {0, 0.05f}, {1.1f, 1.1f})
+    Element(label, "Track", ringAt, ringSize)
         .Add<Image>(Image::Options{
             .sprite = "Ui/Ring", .color = p::quietText.Mixed(p::card, 0.5f), .raycastTarget = false});
-    Element(label, "Ring", {0, 0.05f}, {1.1f, 1.1f})
+    Element(label, "Ring", ringAt, ringSize)
         .Add<Image>(Image::Options{.sprite = "Ui/Ring",
                                    .color = p::go,
                                    .type = Image::Type::Filled,
@@ -61,16 +67,18 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
                                    .origin = Image::Origin::Top,
                                    .fillAmount = 0,
                                    .raycastTarget = false});
-    Element(label, "Photo", {0, 0.05f}, {0.72f, 0.72f})
+    Element(label, "Photo", ringAt, {0.64f, 0.64f})
         .Add<Image>(Image::Options{.sprite = picture, .preserveAspect = true, .raycastTarget = false});
-    Object& priceValue = Element(label, "Price", {0.2f, -0.72f}, {1.2f, 0.42f});
+    Object& priceValue = Element(label, "Price", {0.7f, -0.2f}, {1.1f, 0.42f});
     priceValue.Add<Text>(Text::Options{.text = "0",
-                                       .fontSize = 0.38f,
+                                       .fontSize = 0.4f,
                                        .color = p::coins,
                                        .alignment = Alignment::Left,
                                        .wrap = false,
-                                       .outlineWidth = 0.035f});
-    Element(label, "Coin", {-0.6f, -0.72f}, {0.38f, 0.38f})
+                                       .outlineWidth = 0.035f,
+                                       .shrinkToFit = true,
+                                       .minSize = 0.26f});
+    Element(label, "Coin", {0, -0.2f}, {0.36f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Icons/Coin", .preserveAspect = true, .raycastTarget = false});
     return sign;
 }

@@ -8,9 +8,13 @@ class Image;
 class Object;
 class PriceSign;
 
+// Where a sign's label stands from the middle of its plate: behind it and raised, so that on the screen it
+// sits just over the head of a player standing on the plate.
+inline const Vec3 priceLabelAt{0, 1.55f, 1.05f};
+
 // The look of a price sign on the office floor: a plate that marks the spot and, over it, a label facing
-// the camera with the title, a ring that fills as the price is paid, the picture in its middle, and the
-// price beside a coin. `picture` is the sprite shown until the sign sets its own.
+// the camera with the title above a ring that fills as the price is paid, the picture in the ring's middle,
+// and the price beside a coin. `picture` is the sprite shown until the sign sets its own.
 Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture);
 // Wires the sign's parts, found below `sign`, into the component that runs it.
 void WirePriceSign(PriceSign& point, Object& sign);

@@ -14,6 +14,13 @@ Object& AddProp(Object& parent, const std::string& name, const MeshRef& mesh, Ve
     return prop;
 }
 
+Object& AddMovingProp(Object& parent, const std::string& name, const MeshRef& mesh, Vec3 position,
+                      float heading) {
+    Object& prop = AddProp(parent, name, mesh, position, heading);
+    prop.Require<MeshRenderer>().isStatic = false;
+    return prop;
+}
+
 void AddSolid(Object& object, Vec3 base, Vec3 size) {
     object.Add<BoxCollider>({.center = base + Vec3(0, size.y / 2, 0), .size = size});
 }

@@ -93,7 +93,9 @@ constexpr RoomPlace rooms[] = {
      Rgb(0x7B5BE6)},
 };
 
-constexpr float signInside = 0.25f;  // units from the doorway out of the room to the sign's centre
+constexpr float signInside = 0.25f;
+constexpr float bigSite = 80;  // square units of floor from which a building site has a second heap  // units
+                               // from the doorway out of the room to the sign's centre
 
 // A plain wall between two points on the floor, along X or Z.
 void Wall(MeshBuilder& shell, Object& room, Vec2 from, Vec2 to, float height) {
@@ -184,6 +186,22 @@ void AddSite(Object& site, const RoomPlace& place) {
     AddProp(site, "Sand", models::SandPile(), middle + Vec3(0.15f, 0, -0.2f) * across, 0);
     for (const Vec3 spot : {Vec3(-0.3f, 0, -0.3f), Vec3(0.35f, 0, -0.32f), Vec3(-0.05f, 0, 0.05f)}) {
         AddProp(site, "Cone", models::Cone(), middle + spot * across, 0);
+    }
+    // A big room gets a second heap, or its floor looks bare, still kept clear of the doorway.
+    if (across.x * across.z < bigSite) return;
+    const auto clear = [&](Vec3 at) { return glm::distance(at, door) > 2.2f; };
+    const Vec3 crates = middle + Vec3(-0.3f, 0, -0.05f) * across;
+    if (clear(crates)) {
+        AddSolid(AddProp(site, "MoreCrates", models::CrateStack(), crates, 70), Vec3(0.3f, 0, 0),
+                 {1.3f, 1.1f, 0.7f});
+    }
+    for (const Vec3 spot : {Vec3(0.3f, 0, 0.1f), Vec3(-0.1f, 0, -0.35f)}) {
+        if (clear(middle + spot * across))
+            AddProp(site, "MoreSand", models::SandPile(), middle + spot * across, 40);
+    }
+    for (const Vec3 spot : {Vec3(0.1f, 0, 0.35f), Vec3(0.38f, 0, 0.3f), Vec3(-0.38f, 0, 0.15f)}) {
+        if (clear(middle + spot * across))
+            AddProp(site, "MoreCone", models::Cone(), middle + spot * across, 0);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Content/Animations/PersonAnimations.h"
+#include "Content/Scenes/WalkerBody.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Navigation/NavAgent.h"
@@ -103,6 +104,8 @@ void BuildWalker(Object& root, const PersonLook& look) {
     auto& agent =
         root.Add<NavAgent>(NavAgent::Options{.speed = 2, .angularSpeed = 540, .stoppingDistance = 0});
     agent.SetEnabled(false);
+    AddWalkerBody(root);
+    AddFists(root);
 }
 
 // The sleep sign over a dozing head; the clip "Sleeping" shows it and lets it rise.

@@ -37,8 +37,9 @@ constexpr float labelHeight = 1.55f;
 
 // A world canvas that turns to the camera, `size` world units across.
 Object& AddSign(Object& parent, const std::string& name, Vec3 at, Vec2 size) {
-    Object& sign = parent.AddChild(name, at);
+    Object& sign = parent.AddChild(name);
     sign.Add<RectTransform>(Placement{.size = size});
+    sign.SetLocalPosition(at);  // after the rectangle, which puts it at its parent's origin
     sign.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     return sign;
 }

@@ -1,9 +1,11 @@
 #include "Content/Scenes/Tutorial.h"
 
 #include <string>
+#include <utility>
 
 #include "Content/Models/TutorialMarker.h"
 #include "Content/Scenes/Gadgets.h"
+#include "Content/Scenes/PriceSigns.h"
 #include "Content/Theme/Palette.h"
 #include "Content/Ui/Kit.h"
 #include "Engine/Animation/Animator.h"
@@ -34,18 +36,26 @@ Animations MarkerAnimations() {
             .Add("Bob",
                  Clip(bobTime)
                      .Loop()
-                     .Move("Arrow", {{0, Vec3(0)}, {bobTime / 2, {0, 0.3f, 0}}, {bobTime, Vec3(0)}})
+                     .Move("Pointer/Arrow", {{0, Vec3(0)}, {bobTime / 2, {0, 0.3f, 0}}, {bobTime, Vec3(0)}})
                      .Stretch("Glow", {{0, Vec3(1)}, {bobTime / 2, {1.15f, 1, 1.15f}}, {bobTime, Vec3(1)}}))
             .StartWith("Bob")
             .Shared();
     return set;
 }
 
-// An arrow over `at` and a ring round it on the floor, hidden until a step shows it.
-Ref<Object> AddMarker(Object& tutorial, int index, Vec3 at) {
+const Vec3 overHeads{0, arrowHeight + arrowSize / 2, 0};
+// Over a price sign the arrow points at the sign's label, which stands over the player's head.
+const Vec3 overLabel = priceLabelAt + Vec3(0, 1.65f, 0);
+// Over a machine's slot or shelf the arrow rises above the count label behind the pad.
+const Vec3 overCount = overHeads + Vec3(0, 0.9f, 0);
+
+// An arrow at `arrowAt` over `at` and a ring round it on the floor, hidden until a step shows it.
+Ref<Object> AddMarker(Object& tutorial, int index, Vec3 at, Vec3 arrowAt) {
     Object& marker = tutorial.AddChild("Marker" + std::to_string(index), {at.x, 0, at.z});
     // The same arrow as the screen's, turned to the camera and over everything, so that it is never hidden.
-    Object& arrow = marker.AddChild("Arrow", {0, arrowHeight + arrowSize / 2, 0});
+    // It nods on a holder of its own: an element's position is its own placement's, which the nod moves.
+    Object& holder = marker.AddChild("Pointer", arrowAt);
+    Object& arrow = holder.AddChild("Arrow");
     arrow.Add<RectTransform>(Placement{.size = Vec2(arrowSize)});
     arrow.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
     Object& sprite = arrow.AddChild("Sprite");
@@ -120,22 +130,24 @@ void BuildTutorial(Object& office) {
     Object& root = office.AddChild("Tutorial");
     auto& tutorial = root.Add<Tutorial>();
     const Vec3 signAhead{0, 0, -1.35f};  // from a desk to the place where its sign stands
-    // Where the steps lead, by the marker's number: the places to stand on, or the signs.
-    const Vec3 places[] = {
-        PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead),
-        PlaceOf("BeansStand", {5.6f, 0, 10.5f}, {0, 0, 0.85f}),
-        PlaceOf("MilkStand", {0, 0, 10.5f}, {0, 0, 0.85f}),
-        PlaceOf("CoffeeMachine/Beans", {4, 0, 10.3f}),
-        PlaceOf("CoffeeMachine/Milk", {1.6f, 0, 10.3f}),
-        PlaceOf("CoffeeMachine/Coffee", {2.8f, 0, 10.05f}),
-        PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead),
-        PlaceOf("Printer/Pad", {5.2f, 0, 1.5f}),
-        TruckStop(),
-        PlaceOf("Desk2", {-0.8f, 0, 6.85f}, signAhead),
-        PlaceOf("Blender/Tomato", {5.35f, 0, 7.05f}),
+    // Where the steps lead, by the marker's number: the places to stand on, or the signs, and where the
+    // arrow stands over each.
+    const std::pair<Vec3, Vec3> places[] = {
+        {PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead), overLabel},
+        {PlaceOf("BeansStand", {5.6f, 0, 10.5f}, {0, 0, 0.85f}), overHeads},
+        {PlaceOf("MilkStand", {0, 0, 10.5f}, {0, 0, 0.85f}), overHeads},
+        {PlaceOf("CoffeeMachine/Beans", {4, 0, 10.3f}), overCount},
+        {PlaceOf("CoffeeMachine/Milk", {1.6f, 0, 10.3f}), overCount},
+        {PlaceOf("CoffeeMachine/Coffee", {2.8f, 0, 10.05f}), overCount},
+        {PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead), overHeads},
+        {PlaceOf("Printer/Pad", {5.2f, 0, 1.5f}), overCount},
+        {TruckStop(), overHeads},
+        {PlaceOf("Desk2", {-0.8f, 0, 6.85f}, signAhead), overLabel},
+        {PlaceOf("Blender/Tomato", {5.35f, 0, 7.05f}), overCount},
     };
     for (int index = 0; index < static_cast<int>(std::size(places)); ++index) {
-        tutorial.tutorialStepObjects.push_back(AddMarker(root, index, places[index]));
+        const auto& [at, arrowAt] = places[index];
+        tutorial.tutorialStepObjects.push_back(AddMarker(root, index, at, arrowAt));
     }
     // The drink's hint leads here: beside the machine that takes item 6, under the machine's parent.
     if (Object* blenderPad = Place("Blender/Tomato")) {

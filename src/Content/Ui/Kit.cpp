@@ -274,8 +274,8 @@ ListParts List(Object& parent, const std::string& name, const Placement& placeme
 
 WindowParts Window(Object& root, Vec2 size, const std::string& titleKey) {
     root.Add<RectTransform>(Fill());
-    // Clear, and over the whole screen: nothing beneath an open window takes a press.
-    root.Add<Image>(Image::Options{.color = Rgb(0xFFFFFF, 0)});
+    // Over the whole screen: nothing beneath an open window takes a press.
+    root.Add<Image>(Image::Options{.color = theme::windowShade});
     root.Add<CanvasGroup>();
     root.Add<Animator>(PopupAnimations());
     // A little below the middle, so that the ribbon has room above.

@@ -20,6 +20,7 @@
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
+#include "Scripts/GUI/Popups/FadeInOnShow.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 
 namespace {
@@ -35,13 +36,22 @@ std::string ReasonSprite(const std::string& reason) {
 
 PopupGUI& Host() { return *G::O->popupGUI; }
 
-// A round icon button with its name beneath, in outlined type that reads over the office.
+// A round icon button with its name beneath, in outlined type on a dark tag as wide as the name: the office
+// scrolls under these buttons, and a label of it passing beneath must not show through the letters.
 kit::ButtonParts SideButton(Object& parent, const std::string& name, const Placement& placement,
                             const std::string& icon, const std::string& captionKey, kit::Style style,
                             std::function<void()> opens) {
     kit::ButtonParts button = kit::MakeButton(parent, name, placement, {.style = style, .icon = icon});
     kit::OnPress(button, std::move(opens));
-    kit::Label(button.root, "Caption", kit::At({0.5f, 0}, {260, 56}, {0, -60}),
+    constexpr float tagHeight = 52;
+    Image& tag = kit::Rounded(button.root, "CaptionTag", kit::Centred({0.5f, 0}, {260, tagHeight}, {0, -32}),
+                              theme::ink.WithAlpha(0.7f), tagHeight / 2, false);
+    tag.Owner().Add<HorizontalLayout>(LayoutGroup::Options{.padding = {.left = 18, .right = 18},
+                                                           .childAlignment = Alignment::Center,
+                                                           .controlChildWidth = true,
+                                                           .controlChildHeight = true,
+                                                           .fitWidth = true});
+    kit::Label(tag.Owner(), "Caption", kit::Sized({200, tagHeight}),
                {.key = captionKey,
                 .size = theme::smallSize,
                 .weight = FontWeight::Black,
@@ -227,6 +237,7 @@ void BuildPopupHost() {
     auto& host = layer.Add<PopupGUI>();
     Object& dimmer = kit::Element(layer, "Dimmer", kit::Fill());
     dimmer.Add<Image>(Image::Options{.color = theme::dimmer});
+    dimmer.Add<FadeInOnShow>();
     dimmer.SetActive(false);
     host.overlayObject = &dimmer;
     host.container = &kit::Element(layer, "Container", kit::Fill());
@@ -237,14 +248,18 @@ void BuildPopupHost() {
     host.newGamePrefab = {"NewGameWindow", BuildNewGameWindow};
 }
 
+// A tip about the office is about what happens in it: the card stands low on the screen without a shade of
+// its own, so that what the player just did (a desk dropping into place, a worker arriving) stays in view.
 void BuildTutorialCard(Object& root) {
-    kit::WindowParts window = kit::Window(root, {940, 820}, "tutorial_title");
+    kit::WindowParts window = kit::Window(root, {980, 660}, "tutorial_title");
+    root.Require<Image>().color = Rgb(0xFFFFFF, 0);
+    window.panel.Rectangle()->SetPlacement(kit::At({0.5f, 0}, {980, 660}, {0, 90}));
     auto& card = root.Add<TutorialPopupController>();
     Object& body = window.body;
-    card.picture = &kit::Icon(body, "Picture", kit::At({0.5f, 1}, Vec2(200), {0, -10}), "Tutorial/Step1");
-    card.desc = &kit::Label(body, "Description", kit::Inset(20, 20, 210, 230),
+    card.picture = &kit::Icon(body, "Picture", kit::At({0, 1}, Vec2(190), {0, -20}), "Tutorial/Step1");
+    card.desc = &kit::Label(body, "Description", kit::Inset(210, 0, 180, 0),
                             {.size = theme::bodySize, .alignment = Alignment::Center});
-    Text& field = kit::Label(body, "TextField", kit::Inset(20, 20, 210, 230), {});
+    Text& field = kit::Label(body, "TextField", kit::Inset(210, 0, 180, 0), {});
     card.textField = &field.Owner();
     kit::ButtonParts ok =
         kit::MakeButton(body, "OkButton", kit::At({0.5f, 0}, {520, theme::buttonHeight}, {0, 20}),

@@ -444,7 +444,7 @@ void BuildConfirmGenreWindow(Object& root) {
     // As tall as the wizard, so that the wizard's own title does not peek out above.
     kit::WindowParts window = kit::Window(root, {960, windowSize.y}, "");
     // The wizard behind it dims, so the question stands out.
-    root.Require<Image>().color = theme::dimmer;
+    root.Require<Image>().color = theme::dimmer.WithAlpha(0.6f);
     auto& popup = root.Add<ConfirmGenrePopup>();
     kit::OnPress(window.close, [&popup] { popup.Hide(); });
     popup.genreName = &window.title;

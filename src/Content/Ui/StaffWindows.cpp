@@ -280,7 +280,8 @@ void BuildStaffUpgradeWindow(Object& root) {
         LayoutGroup::Options{.spacing = Vec2(theme::gap), .childAlignment = Alignment::Upper});
     for (const Kind& kind : kinds) StaffCard(list, window, kind);
 
-    Object& arrow = kit::Element(root, "HelpArrow", kit::Centred(Vec2(0.5f), Vec2(110)));
+    // On the panel, so that it keeps to its button while the window pops open.
+    Object& arrow = kit::Element(parts.panel, "HelpArrow", kit::Centred(Vec2(0.5f), Vec2(110)));
     arrow.Add<Image>(Image::Options{.sprite = "Icons/Arrow", .preserveAspect = true, .raycastTarget = false});
     window.helpArrow = arrow;
 }

@@ -22,7 +22,10 @@ inline constexpr Color close = palette::close;
 // Dark ink for type on the bright coin colour, and the outline of type over the world.
 inline constexpr Color ink = Rgb(0x1B2140);
 inline constexpr Color shadow = Rgb(0x0B1030, 0.45f);
-inline constexpr Color dimmer = Rgb(0x0B1030, 0.6f);
+// Behind an open window the world is dimmed twice: lightly by the one dimmer of all windows, and more by
+// the window's own shade, which fades with it. A tip card has no shade, so the office stays in view.
+inline constexpr Color dimmer = Rgb(0x0B1030, 0.2f);
+inline constexpr Color windowShade = Rgb(0x0B1030, 0.5f);
 // The empty part of a bar.
 inline constexpr Color track = Rgb(0x1E2650);
 // The lower lip of a button is its face darkened by this much.

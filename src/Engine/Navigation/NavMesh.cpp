@@ -118,7 +118,7 @@ void NavMesh::Bake() {
 }
 
 void NavMesh::BakeMesh() {
-    Physics& physics = World::Current().Get<Physics>();
+    auto& physics = World::Current().Get<Physics>();
     physics.Place();
     seenObstacles = physics.ObstacleVersion();
     bakedOutlines = Outlines(physics);
@@ -130,7 +130,8 @@ void NavMesh::BakeMesh() {
     // The floors, two triangles each.
     std::vector<float> vertices;
     std::vector<int> triangles;
-    Vec3 min(1e30f), max(-1e30f);
+    Vec3 min(1e30f);
+    Vec3 max(-1e30f);
     for (NavFloor* floor : FindAll<NavFloor>()) {
         if (!floor->IsRunning()) continue;
         const int first = static_cast<int>(vertices.size() / 3);
@@ -268,8 +269,10 @@ std::optional<std::vector<Vec3>> NavMesh::FindPath(Vec3 from, Vec3 to, bool* par
     const float reach[3] = {settings.searchReach, settings.agentHeight, settings.searchReach};
     // A walker usually stands on the floor already, and a small search is quicker.
     const float near[3] = {settings.agentRadius, settings.agentHeight, settings.agentRadius};
-    dtPolyRef start = 0, end = 0;
-    Vec3 startPoint, endPoint;
+    dtPolyRef start = 0;
+    dtPolyRef end = 0;
+    Vec3 startPoint;
+    Vec3 endPoint;
     detour->query->findNearestPoly(&from.x, near, &detour->filter, &start, &startPoint.x);
     if (!start) detour->query->findNearestPoly(&from.x, reach, &detour->filter, &start, &startPoint.x);
     detour->query->findNearestPoly(&to.x, reach, &detour->filter, &end, &endPoint.x);
@@ -294,7 +297,7 @@ std::optional<std::vector<Vec3>> NavMesh::FindPath(Vec3 from, Vec3 to, bool* par
 
 void NavMesh::Update() {
     // Colliders that do not obstruct change often, so a bake follows only a change of the outlines.
-    Physics& physics = World::Current().Get<Physics>();
+    auto& physics = World::Current().Get<Physics>();
     if (physics.ObstacleVersion() != seenObstacles) {
         physics.Place();
         seenObstacles = physics.ObstacleVersion();

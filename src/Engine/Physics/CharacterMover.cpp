@@ -29,7 +29,7 @@ std::unique_ptr<btCollisionShape> CharacterMover::MakeShape(Vec3 scale) const {
 
 void CharacterMover::Move(Vec3 displacement) {
     if (!IsRunning()) return;
-    Physics& physics = World::Current().Get<Physics>();
+    auto& physics = World::Current().Get<Physics>();
     physics.Place();
     Object& object = Owner();
     const Vec3 startCentre = WorldCenter();

@@ -26,7 +26,8 @@ Bounds Collider::WorldBounds() const {
     if (!placed) return {};
     // Only this collider is brought up to date, since carried stacks ask for their bounds every frame.
     World::Current().Get<Physics>().Place(const_cast<Collider&>(*this));
-    btVector3 min, max;
+    btVector3 min;
+    btVector3 max;
     shape->getAabb(body->getWorldTransform(), min, max);
     return {Vec3(min.x(), min.y(), min.z()), Vec3(max.x(), max.y(), max.z())};
 }

@@ -347,6 +347,7 @@ void Physics::Update() {
 
     // Callbacks may switch colliders off, which reports their partings at once.
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> alive;
+    alive.reserve(reports.size());
     for (const auto& [contact, enter] : reports) alive.emplace_back(contact.a, contact.b);
     for (size_t i = 0; i < reports.size(); ++i) {
         const auto& [contact, enter] = reports[i];

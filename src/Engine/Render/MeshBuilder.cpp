@@ -95,7 +95,8 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size, Color color, float bevel, 
                 Vec3 normal(0);
                 normal[u] = su;
                 normal[v] = sv;
-                Vec3 onU(0), onV(0);
+                Vec3 onU(0);
+                Vec3 onV(0);
                 onU[u] = 1;
                 onV[v] = 1;
                 uint32_t ends[4];
@@ -134,7 +135,8 @@ MeshBuilder& MeshBuilder::Cylinder(Vec3 base, float radius, float height, Color 
     const float cut = std::clamp(bevel, 0.0f, std::min({radius, height / 2}) * 0.9f);
     const float topCut = std::min(cut, top * 0.9f);
     const Vec2 slope = glm::normalize(Vec2(height, radius - top));
-    const Vec2 down(0, -1), up(0, 1);
+    const Vec2 down(0, -1);
+    const Vec2 up(0, 1);
     const Vec2 lowerRim = glm::normalize(slope + down);
     const Vec2 upperRim = glm::normalize(slope + up);
     std::vector<Edge> outline;

@@ -21,7 +21,7 @@ public:
     // A flat disc facing +Y.
     MeshBuilder& Disc(Vec3 center, float radius, Color color, int sides = 24, Vec3 turn = Vec3(0));
     // Another mesh, moved by `pose`, which may mirror it.
-    MeshBuilder& Merge(const Mesh& mesh, const Mat4& pose = Mat4(1));
+    MeshBuilder& Merge(const Mesh& other, const Mat4& pose = Mat4(1));
 
     bool IsEmpty() const { return mesh.indices.empty(); }
     const Mesh& Peek() const { return mesh; }

@@ -182,7 +182,8 @@ Mat4 FitShadow(const Camera& camera, Vec3 toSun, float& texel) {
         }
     }
     const Mat4 lightView = glm::inverse(Compose(Vec3(0), LookRotation(-toSun), Vec3(1)));
-    Vec3 low(1e30f), high(-1e30f);
+    Vec3 low(1e30f);
+    Vec3 high(-1e30f);
     for (const Vec3 point : points) {
         const Vec3 seen = TransformPoint(lightView, point);
         low = glm::min(low, seen);
@@ -370,7 +371,8 @@ void WorldRenderer::Draw() {
 
     // What there is to draw.
     std::vector<MeshRenderer*> still;
-    std::vector<DrawItem> opaque, translucent;
+    std::vector<DrawItem> opaque;
+    std::vector<DrawItem> translucent;
     for (Component* component : Lookup::OfType<MeshRenderer>()) {
         auto* renderer = static_cast<MeshRenderer*>(component);
         if (!renderer->IsAlive() || !renderer->IsRunning() || !renderer->mesh ||

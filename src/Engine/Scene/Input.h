@@ -11,7 +11,7 @@ public:
     static Input& Current();
 
     // Also sizes the screen to the frame's pixels. The events in it belong to the next step alone.
-    void Set(InputFrame frame);
+    void Set(InputFrame value);
     const InputFrame& Frame() const { return frame; }
 
     // Where the pointer was last seen, in layout units from the screen's lower left corner.

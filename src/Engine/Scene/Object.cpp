@@ -118,7 +118,7 @@ Object* Object::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
     for (Object* child : children) {
         if (child->name != path.substr(0, slash)) continue;
-        return slash == path.npos ? child : child->FindChild(path.substr(slash + 1));
+        return slash == std::string_view::npos ? child : child->FindChild(path.substr(slash + 1));
     }
     return nullptr;
 }

@@ -8,5 +8,8 @@ enum class Alignment { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerL
 // The alignment as a fraction of the rectangle: (0, 0) is the lower left corner, +Y up.
 inline Vec2 AlignmentFraction(Alignment alignment) {
     const int index = static_cast<int>(alignment);
-    return {(index % 3) * 0.5f, 1 - (index / 3) * 0.5f};
+    // The values run by row from the top, three to a row.
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, 1 - static_cast<float>(row) * 0.5f};
 }

@@ -11,7 +11,7 @@ Button::Button(const Options& options)
 
 void Button::OnCreate() {
     if (!target) {
-        if (Graphic* own = Get<Graphic>()) target = Ref<Graphic>(*own);
+        if (auto* own = Get<Graphic>()) target = Ref<Graphic>(*own);
     }
     restScale = Owner().LocalScale();
 }

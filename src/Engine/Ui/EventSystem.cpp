@@ -1,5 +1,6 @@
 #include "Engine/Ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Engine/Render/Screen.h"
@@ -13,10 +14,9 @@ namespace {
 
 template <class Interface>
 bool Listens(const Object& object) {
-    for (Component* component : object.Components()) {
-        if (component->IsRunning() && dynamic_cast<Interface*>(component)) return true;
-    }
-    return false;
+    return std::ranges::any_of(object.Components(), [](Component* component) {
+        return component->IsRunning() && dynamic_cast<Interface*>(component);
+    });
 }
 
 // The object nearest above the hit, itself included, with a running component that listens.

@@ -53,7 +53,7 @@ struct Glyphs::Fonts {
 
 Glyphs& Glyphs::Current() { return World::Current().Get<Glyphs>(); }
 
-Glyphs::Glyphs() : fonts(std::make_unique<Fonts>()), pixels(atlasSize * atlasSize, 0) {
+Glyphs::Glyphs() : fonts(std::make_unique<Fonts>()), pixels(static_cast<size_t>(atlasSize) * atlasSize, 0) {
     if (FT_Init_FreeType(&fonts->library)) throw FatalError("FreeType did not start");
     FT_Stroker_New(fonts->library, &fonts->stroker);
     const std::string shipped = World::Current().devices.assetFolder + "/fonts";
@@ -66,7 +66,7 @@ Glyphs::Glyphs() : fonts(std::make_unique<Fonts>()), pixels(atlasSize * atlasSiz
     }
     // A white block for anything that wants plain colour from this picture.
     shelfX = shelfHeight = 4;
-    for (int y = 0; y < 4; ++y) std::fill_n(pixels.begin() + y * atlasSize, 4, 255);
+    for (int y = 0; y < 4; ++y) std::fill_n(pixels.begin() + static_cast<ptrdiff_t>(y) * atlasSize, 4, 255);
 }
 
 Glyphs::~Glyphs() = default;
@@ -111,7 +111,8 @@ Glyphs::Glyph Glyphs::Draw(FontWeight weight, char32_t character, int pixelSize,
     FT_Glyph shape = nullptr;
     if (FT_Get_Glyph(face->glyph, &shape)) return {};
     if (outline > 0) {
-        FT_Stroker_Set(fonts->stroker, outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Stroker_Set(fonts->stroker, static_cast<FT_Fixed>(outline) * 64, FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
         FT_Glyph_StrokeBorder(&shape, fonts->stroker, false, true);
     }
     if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true)) {
@@ -133,7 +134,7 @@ Glyphs::Glyph Glyphs::Draw(FontWeight weight, char32_t character, int pixelSize,
         }
         if (shelfY + height + 2 > atlasSize) {
             // Full: start again, and let every text draw its glyphs anew.
-            std::fill(pixels.begin() + 4 * atlasSize, pixels.end(), 0);
+            std::fill(pixels.begin() + static_cast<ptrdiff_t>(4) * atlasSize, pixels.end(), 0);
             fonts->glyphs.clear();
             shelfX = 4;
             shelfY = shelfHeight = 0;
@@ -143,8 +144,8 @@ Glyphs::Glyph Glyphs::Draw(FontWeight weight, char32_t character, int pixelSize,
         const int x = shelfX + 1;
         const int y = shelfY + 1;
         for (int row = 0; row < height; ++row) {
-            const uint8_t* source = bitmap.buffer + row * bitmap.pitch;
-            std::copy_n(source, width, pixels.begin() + (y + row) * atlasSize + x);
+            const uint8_t* source = bitmap.buffer + static_cast<ptrdiff_t>(row) * bitmap.pitch;
+            std::copy_n(source, width, pixels.begin() + static_cast<ptrdiff_t>(y + row) * atlasSize + x);
         }
         shelfX += width + 2;
         shelfHeight = std::max(shelfHeight, height + 2);

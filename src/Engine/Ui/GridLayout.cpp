@@ -30,7 +30,7 @@ Vec2 GridLayout::Arrange(std::vector<Child>& children, Vec2 area, std::vector<Ve
         children[i].size = options.cellSize;
         const int column = static_cast<int>(i) % columns;
         const int row = static_cast<int>(i) / columns;
-        corners.push_back({column * step.x, -row * step.y});
+        corners.emplace_back(column * step.x, -row * step.y);
     }
     return Measure(children, area);
 }

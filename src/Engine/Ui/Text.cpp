@@ -33,9 +33,9 @@ std::optional<Color> ParseColor(std::u32string_view value) {
     if (value.empty() || value[0] != U'#' || (value.size() != 7 && value.size() != 9)) return std::nullopt;
     uint32_t bits = 0;
     for (const char32_t c : value.substr(1)) {
-        const int digit = c >= U'0' && c <= U'9'   ? c - U'0'
-                          : c >= U'a' && c <= U'f' ? c - U'a' + 10
-                          : c >= U'A' && c <= U'F' ? c - U'A' + 10
+        const int digit = c >= U'0' && c <= U'9'   ? static_cast<int>(c - U'0')
+                          : c >= U'a' && c <= U'f' ? static_cast<int>(c - U'a') + 10
+                          : c >= U'A' && c <= U'F' ? static_cast<int>(c - U'A') + 10
                                                    : -1;
         if (digit < 0) return std::nullopt;
         bits = bits << 4 | digit;

@@ -23,7 +23,7 @@ std::vector<DataVariableInitializer> SavedVariables() {
         {"level", 1},
         {"username", 0, ""},
         {"studio_name", 0, "Gold Master"},
-        {"money", 500},  // enough for the first desk, and no more
+        {"money", 1700},  // enough for the first desk, and no more
         {"picked_up_items", 0},
         {"free_coins_time", 0, "0"},  // Unix time of the last claim; "0" until the first start stamps it
         {"tutorial_step", 1},

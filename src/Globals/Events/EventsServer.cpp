@@ -1,6 +1,9 @@
 #include "Globals/Events/EventsServer.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include <fmt/format.h>
 
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/World.h"
@@ -14,6 +17,7 @@ void EventsServer::Trace(const std::string& typeName, const GameEvent& ev) const
     if (typeName == "WaypointEvent" && quiet(quietWaypointDevices)) return;
     if (typeName == "RouteEvent" && quiet(quietRouteDevices)) return;
     std::string line = "EVENT: " + typeName + "\n";
-    for (const auto& [name, value] : ev.Fields()) line += name + ": " + value + "   ";
+    for (const auto& [name, value] : ev.Fields())
+        fmt::format_to(std::back_inserter(line), "{}: {}   ", name, value);
     Log::Info(line);
 }

@@ -7,7 +7,7 @@
 void ImageScaler::OnStart() {
     Object* canvas = FindByName("GUI Layer");
     if (!canvas) {
-        if (Canvas* first = FindFirst<Canvas>()) canvas = &first->Owner();
+        if (auto* first = FindFirst<Canvas>()) canvas = &first->Owner();
     }
     Mega::Utils::adjustImageSize(&Owner(), canvas);
 }

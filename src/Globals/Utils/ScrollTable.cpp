@@ -49,7 +49,7 @@ void ScrollTable::Place(Object& row, int position) const {
 }
 
 void ScrollTable::ResizeContent() {
-    RectTransform& rectangle = Content().Require<RectTransform>();
+    auto& rectangle = Content().Require<RectTransform>();
     const float height = bottomIndent + topIndent + rowHeight * static_cast<float>(rowsNumber);
     rectangle.SetSizeDelta(rectangle.SizeDelta() + Vec2(0, height - rectangle.Size().y));
 }
@@ -108,7 +108,7 @@ void ScrollTable::Actualize() {
     print("ROW", rowsNumber, rowHeight, fmt::format("({}, {}, {})", firstSize.x, firstSize.y, firstSize.z));
     const std::vector<Object*> rows = container.Children();
     for (int j = 0; j < rowsNumber && j < static_cast<int>(rows.size()); ++j) {
-        RectTransform& rectangle = rows[j]->Require<RectTransform>();
+        auto& rectangle = rows[j]->Require<RectTransform>();
         rectangle.SetSizeDelta(rectangle.SizeDelta() + Vec2(0, rowHeight - rectangle.Size().y));
         Place(*rows[j], j);
     }

@@ -7,7 +7,7 @@
 #include "Platform/AudioOutput.h"
 
 struct Mix_Chunk;
-typedef struct _Mix_Music Mix_Music;
+using Mix_Music = struct _Mix_Music;
 
 // Plays the shipped Ogg clips through SDL_mixer: effects from memory, each on a channel of its own, and music
 // streamed from its file, one track at a time. Without a sound card it plays to a device that discards the

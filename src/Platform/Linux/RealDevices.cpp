@@ -57,7 +57,7 @@ RealDevices::RealDevices(std::string assets, std::string persistent, const char*
             .count();
     };
     utcOffset = [](int64_t when) {
-        const std::time_t instant = static_cast<std::time_t>(when);
+        const auto instant = static_cast<std::time_t>(when);
         std::tm local{};
         return localtime_r(&instant, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
     };
@@ -82,7 +82,7 @@ std::string InstallationIdentifier(const std::string& persistentFolder) {
         while (!kept.empty() && (kept.back() == '\n' || kept.back() == '\r')) kept.pop_back();
         if (IsIdentifier(kept)) return kept;
     }
-    const std::string made = NewIdentifier();
+    std::string made = NewIdentifier();
     WriteFile(path, made + "\n");
     return made;
 }

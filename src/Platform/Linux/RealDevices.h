@@ -18,7 +18,7 @@ public:
     // malformed.
     RealDevices();
     // With other folders, as the tests use it. Null leaves the choice of the sound driver to the system.
-    RealDevices(std::string assetFolder, std::string persistentFolder, const char* soundDriver = nullptr);
+    RealDevices(std::string assets, std::string persistent, const char* soundDriver = nullptr);
     ~RealDevices();
 
     MixerAudio& Sounds() { return *sounds; }

@@ -108,7 +108,7 @@ SqlRows SqlConnection::Run(sqlite3_stmt* statement, const std::vector<SqlValue>&
     // Only now, since the first step prepares the statement again after a change of the tables.
     const int width = sqlite3_column_count(statement);
     for (int column = 0; column < width; ++column)
-        found.columns.push_back(sqlite3_column_name(statement, column));
+        found.columns.emplace_back(sqlite3_column_name(statement, column));
     for (; outcome == SQLITE_ROW; outcome = sqlite3_step(statement)) {
         auto& row = found.rows.emplace_back();
         for (int column = 0; column < width; ++column) row.push_back(Cell(statement, column));

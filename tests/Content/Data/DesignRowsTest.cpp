@@ -106,7 +106,7 @@ TEST(DesignRows, TheStudioCanBeBuiltToTheEnd) {
          "SELECT id FROM desks WHERE sec_per_work NOT BETWEEN 2 AND 29"},
         {"every worker has a figure", "SELECT id FROM Workers WHERE avatar != 'Characters/Worker' || id"},
         {"desk 1 alone is offered at the start, within the starting money",
-         "SELECT name FROM signs WHERE (needs = 0) != (name = 'desk 1') OR (needs = 0 AND price > 500)"},
+         "SELECT name FROM signs WHERE (needs = 0) != (name = 'desk 1') OR (needs = 0 AND price > 1700)"},
         {"desk 2 is offered once desk 1 is bought",
          "SELECT name FROM signs WHERE name = 'desk 2' AND needs > (SELECT opens FROM signs WHERE name = "
          "'desk 1')"},

@@ -44,8 +44,19 @@ TEST_F(BusRoad, AHiredWorkerArrivesByBusWalksInAndSitsAtTheDesk) {
     EXPECT_EQ(walking->GetInChildren<Animator>()->State(), "BlendTree");
     EXPECT_GT(walking->GetInChildren<Animator>()->GetFloat("Forward"), 0.5f);
 
-    // It walks in, vanishes at the desk and the seated worker takes its place at work.
-    ASSERT_TRUE(PlayUntil([&] { return !walking; }, 25));
+    // It walks in through the street doors, which slide open for it and shut behind it, vanishes at the
+    // desk and the seated worker takes its place at work.
+    const Object& door = *game.Find("MainRoom/Doors/Left");
+    const float shut = door.LocalPosition().x;
+    float widest = 0;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            widest = std::max(widest, shut - door.LocalPosition().x);
+            return !walking;
+        },
+        25));
+    EXPECT_GT(widest, 0.5f) << "the doors opened for the walker";
+    EXPECT_NEAR(door.LocalPosition().x, shut, 0.01f) << "and shut behind it";
     EXPECT_EQ(Desk(1).currentState, State::Working);
     EXPECT_TRUE(game.Visible("Desk1/Worker"));
     const Object& seated = *Desk(1).worker;

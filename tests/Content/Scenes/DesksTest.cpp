@@ -11,7 +11,9 @@
 #include "Content/Game.h"
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Template.h"
 #include "Engine/Ui/Text.h"
@@ -20,6 +22,7 @@
 #include "Globals/Global.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/GameInDevelopment.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
@@ -93,6 +96,8 @@ protected:
     void WaitForWorker(int place) {
         for (float t = 0; t < 40 && Point(place).currentState == State::NotWorking; t += 0.1f)
             game->Play(0.1f);
+        // Seated, the worker looks for work in the next frame.
+        game->Step(1.0f / 60);
     }
     // Buys desk 1 and starts a game, so that its worker sits and works; the player stays in its zone.
     void WorkingFirstDesk() {
@@ -100,15 +105,7 @@ protected:
         StepOn(SignOf(Desk(1)));
         game->Play(0.5f);
         WaitForWorker(1);
-        auto created = std::make_shared<MetricsTypes::games>();
-        created->code_target = 10;
-        created->game_icon = 1;
-        created->genre = 1;
-        created->theme = 1;
-        created->platform = 1;
-        created->status = 1;  // in development
-        G::O->Metrics->AddRowData(created);
-        G::O->PlayerData->currentGame = created;
+        StartGameInDevelopment(10);
         Point(1).CallBack();
         game->Play(0.2f);
         ASSERT_EQ(Point(1).currentState, State::Working);
@@ -127,17 +124,18 @@ protected:
 
 TEST_F(Desks, TheFirstDeskIsTheOnlySignAtTheStartAndIsBoughtForItsPriceWhenStoodOn) {
     Launch();
-    EXPECT_EQ(Money(), 500);
+    EXPECT_EQ(Money(), 1700);
     EXPECT_TRUE(SignVisible(1));
     for (const int place : {2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14})
         EXPECT_FALSE(SignVisible(place)) << place;
-    EXPECT_EQ(PriceShown(Desk(1)), "200");
+    EXPECT_EQ(PriceShown(Desk(1)), "1400");
     EXPECT_FALSE(game->Visible("Desk1/Worker"));
     EXPECT_GT(glm::length(SignOf(Desk(1)) - FindByTag("Player")->Position()), 4.0f)
         << "more than a second away";
 
     StepOn(SignOf(Desk(1)));
-    game->Play(1);
+    // Four growing ticks, the last only what is still owed: coins fly to the label for a second.
+    EXPECT_EQ(Payments(1700, 1.2f), (std::vector<int>{328, 430, 565, 77}));
     EXPECT_EQ(Money(), 300) << "exactly the price";
     EXPECT_TRUE(Point(1).isActive);
     EXPECT_TRUE(game->Visible("Desk1/Built/Table"));
@@ -162,9 +160,22 @@ TEST_F(Desks, TheFirstDeskIsTheOnlySignAtTheStartAndIsBoughtForItsPriceWhenStood
     EXPECT_EQ(Money(), 300);
 }
 
+// The label is drawn over the world, so it must stand above the head of the player paying into it.
+TEST_F(Desks, APlayerOnASignIsSeenBelowItsLabel) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    const Camera& camera = *Camera::Main();
+    const Object& label = SignObject(Desk(1)).Child("Label");
+    const float labelHeight = label.Require<RectTransform>().Size().y;
+    const float labelBottom =
+        camera.WorldToScreen(label.Position() - camera.Owner().Up() * (labelHeight / 2)).y;
+    const Object& head = *FindByTag("Player")->FindBelow("Head");
+    EXPECT_LT(camera.WorldToScreen(head.Position() + Vec3(0, 0.35f, 0)).y, labelBottom);
+}
+
 TEST_F(Desks, TicksGrowButTheLastTakesOnlyWhatIsStillOwed) {
     Launch();
-    GiveMoney(9500);
+    GiveMoney(10000 - Money());
     SetStage(5);
     ASSERT_TRUE(SignVisible(5));
     StepOn(SignOf(Desk(5)));
@@ -177,12 +188,12 @@ TEST_F(Desks, TicksGrowButTheLastTakesOnlyWhatIsStillOwed) {
 
 TEST_F(Desks, APartPaidSignKeepsItsRemainingPriceAcrossARestart) {
     Launch();
-    GiveMoney(-400);  // 100 left, less than the price of 200
+    GiveMoney(-1600);  // 100 left, less than the price of 1400
     StepOn(SignOf(Desk(1)));
     game->Play(1.5f);
     EXPECT_EQ(Money(), 0);
     EXPECT_FALSE(Point(1).isActive);
-    EXPECT_EQ(PriceShown(Desk(1)), "100");
+    EXPECT_EQ(PriceShown(Desk(1)), "1300");
     EXPECT_EQ(game->devices.vibrations, 1) << "the money bar shakes once in a stay";
     StepOff();
     StepOn(SignOf(Desk(1)));
@@ -191,19 +202,19 @@ TEST_F(Desks, APartPaidSignKeepsItsRemainingPriceAcrossARestart) {
     StepOff();
 
     Launch();
-    EXPECT_EQ(PriceShown(Desk(1)), "100");
-    EXPECT_FLOAT_EQ(Point(1).realValue, 100);
-    GiveMoney(1000);
+    EXPECT_EQ(PriceShown(Desk(1)), "1300");
+    EXPECT_FLOAT_EQ(Point(1).realValue, 1300);
+    GiveMoney(2000);
     StepOn(SignOf(Desk(1)));
-    game->Play(1);
-    EXPECT_EQ(Money(), 900) << "the remaining 100, no more";
+    game->Play(1.5f);
+    EXPECT_EQ(Money(), 700) << "the remaining 1300, no more";
     EXPECT_TRUE(Point(1).isActive);
     EXPECT_TRUE(G::O->Metrics->GetTableData<MetricsTypes::unfinished_points>().empty());
 }
 
 TEST_F(Desks, ARoomSignTakesASteadySumAndOpensTheBuildingSite) {
     Launch();
-    GiveMoney(1000);
+    GiveMoney(1500 - Money());
     SetStage(2);
     Object& room = *FindByName("Room1");
     EXPECT_TRUE(game->Visible("Room1/Site/Fence"));
@@ -224,7 +235,7 @@ TEST_F(Desks, ARoomSignTakesASteadySumAndOpensTheBuildingSite) {
 
 TEST_F(Desks, WithoutMoneyARoomSignShakesTheMoneyBarAndItsRoomStaysShut) {
     Launch();
-    GiveMoney(-500);
+    GiveMoney(-Money());
     SetStage(2);
     const Vec3 sign = SignOf(*FindByName("Room1"));
     game->WalkAlong({{0, 0, 2.2f}, {-5.5f, 0, 2.2f}, {-5.5f, 0, sign.z}, sign}, 0.3f);
@@ -489,6 +500,13 @@ TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
     EXPECT_EQ(Point(1).currentState, State::PCTaken);
     EXPECT_TRUE(Hands().pcInHands);
     EXPECT_TRUE(pc.IsWithin(*FindByTag("Player")));
+    // Upright on the hands before the chest, not at the feet or off to one side.
+    const Object& player = *FindByTag("Player");
+    const Vec3 screen = pc.ToWorld({0, 1.06f, 0.15f}) - player.Position();
+    const Vec3 top = pc.ToWorld({0, 1.31f, 0.15f}) - player.Position();
+    EXPECT_NEAR(screen.y, 1.2f, 0.1f);
+    EXPECT_GT(top.y, screen.y + 0.2f);
+    EXPECT_LT(glm::length(Vec2(screen.x, screen.z)), 0.6f);
     game->Play(1);
     EXPECT_EQ(Point(1).currentState, State::PCTaken) << "still burning";
     // The repair room puts the fire out.
@@ -503,7 +521,7 @@ TEST_F(Desks, TheBurningComputerGoesWithEmptyHandsAndComesBackRepaired) {
 TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     Launch();
     StepOn(SignOf(Desk(1)));
-    game->Play(0.5f);
+    game->Play(1.2f);
     ASSERT_TRUE(Point(1).isActive);
     WaitForWorker(1);
     // No game is in development, so the worker gets up for a leisure spot.
@@ -514,12 +532,7 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     EXPECT_FALSE(game->Visible("Desk1/Worker"));
     ASSERT_TRUE(FindByName("Worker1")) << "the walking copy, about to set off";
     // A game created within the second before the worker sets off.
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    created->status = 1;
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
+    const auto created = StartGameInDevelopment(10);
     game->Play(1);
     EXPECT_EQ(Point(1).currentState, State::Working);
     EXPECT_FALSE(spot.reserved);
@@ -533,7 +546,7 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
 TEST_F(Desks, WithNoGameTheWalkerSetsOffForTheSpot) {
     Launch();
     StepOn(SignOf(Desk(1)));
-    game->Play(0.5f);
+    game->Play(1.2f);
     WaitForWorker(1);
     ASSERT_EQ(Point(1).currentState, State::Resting);
     const Vec3 spot = Point(1).useDestination->Owner().Position();
@@ -581,14 +594,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
 
     WaitForWorker(1);
     GiveMoney(20000);
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    created->genre = 1;
-    created->theme = 1;
-    created->platform = 1;
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
+    StartGameInDevelopment(10);
     Point(1).CallBack();
     game->Play(1);
     shot("typing");

@@ -11,6 +11,7 @@
 
 #include "Content/Game.h"
 #include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/Text.h"
@@ -23,6 +24,7 @@
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
+#include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
@@ -30,6 +32,7 @@
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
+#include "harness/HarnessError.h"
 #include "harness/HarnessScreen.h"
 
 namespace {
@@ -93,6 +96,15 @@ protected:
     static int Money() { return G::O->PlayerData->money; }
     static Vec3 PlayerAt() { return FindByTag("Player")->Position(); }
     void Walk(const std::vector<Vec3>& route) { game->WalkAlong(route, 0.25f); }
+    // The same, once a hint that came on the way has been read and closed.
+    void WalkOn(const std::vector<Vec3>& route) {
+        if (!CardText().empty()) {
+            game->Play(0.3f);
+            game->Tap(okButton);
+            game->Play(1.2f);
+        }
+        Walk(route);
+    }
     // Round the row of desks, along the front of the room, and up to the place.
     void WalkOnto(Vec3 place) {
         const Vec3 at = PlayerAt();
@@ -104,6 +116,161 @@ protected:
         game->Tap(path);
         game->Play(0.3f);
     }
+    // Through the wizard's screens with the first platform, that genre and theme and those features.
+    void CreateGame(const std::string& name, const std::string& genre = "Genre1",
+                    const std::string& theme = "Theme1", const std::vector<std::string>& features = {}) {
+        game->Tap("StartGameButton");
+        game->Play(1);
+        for (const char* choice : {"Computer", "Model1"}) {
+            game->Tap(choice);
+            game->Play(1.1f);
+        }
+        for (const std::string& row : {genre, theme}) {
+            game->Tap(row);
+            game->Play(0.6f);
+            game->Tap("ConfirmButton");
+            game->Play(1.6f);
+        }
+        // Down the list, as far as each feature lies.
+        for (const std::string& feature : features) {
+            for (int scrolls = 0;; ++scrolls) {
+                try {
+                    game->Tap(feature);
+                    break;
+                } catch (const HarnessError&) {
+                    ASSERT_LT(scrolls, 6) << feature << " out of reach";
+                }
+                const Vec2 list = game->Find("ScreenFeatures/List")->Rectangle()->WorldRect().Center();
+                game->Drag(list, {list + Vec2(0, 300)}, 0.6f);
+                game->Play(0.5f);
+            }
+            game->Play(0.3f);
+        }
+        game->Tap("NextButton");
+        game->Play(1.1f);
+        game->Tap("GameName");
+        game->Play(0.1f);
+        game->Type(name);
+        game->Play(0.2f);
+        game->Tap("CreateGameButton");
+        game->Play(1.5f);
+    }
+    static bool Publishing() { return !FindAll<PublishingController>().empty(); }
+    // Each sleeping desk's wish, carried to it as often as the game asks, until the game is finished. A
+    // hint's card is read and closed first, as a player must before walking on.
+    void FeedUntilPublished() {
+        for (int wishes = 0; wishes < 40; ++wishes) {
+            const auto sleepingDesk = [] {
+                for (int place : {1, 2}) {
+                    if (Desk(place).isActive && Desk(place).currentState == State::Sleeping) return place;
+                }
+                return 0;
+            };
+            ASSERT_TRUE(
+                PlayUntil([&] { return Publishing() || sleepingDesk() != 0 || !CardText().empty(); }, 120))
+                << "the desks work on";
+            game->Play(0.5f);  // a hint's card comes a moment after the wish
+            if (Publishing()) return;
+            if (!CardText().empty()) {
+                game->Play(0.3f);
+                game->Tap(okButton);
+                game->Play(1.2f);
+                continue;
+            }
+            const int sleeping = sleepingDesk();
+            if (sleeping == 0) continue;
+            const int food = Desk(sleeping).foodID;
+            if (food == 1) {
+                FetchCoffee();
+            } else {
+                ASSERT_EQ(food, 2) << "tomato juice";
+                FetchJuice();
+            }
+            ASSERT_FALSE(Hands().items.empty()) << "food " << food;
+            // Out between the first two desks and round to the front of the sleeping one.
+            const Vec3 front = FindByName("Desk" + std::to_string(sleeping))->ToWorld({0, 0, -1.35f});
+            WalkOn({{PlayerAt().x, 0, 9}, {-2.2f, 0, 9}, {-2.2f, 0, front.z}, front});
+            game->Play(2);
+            EXPECT_TRUE(Hands().items.empty()) << "the food went to the worker";
+            WalkOn({{-2.2f, 0, front.z}});
+        }
+        FAIL() << "the game was never finished";
+    }
+    // One cup from the machine's shelf, with beans and milk to its slots while it has none.
+    void FetchCoffee() {
+        const Vec3 beans = MarkerAt(1), milk = MarkerAt(2), beanSlot = MarkerAt(3), milkSlot = MarkerAt(4);
+        const Vec3 coffee = MarkerAt(5);
+        const auto fill = [&](Vec3 stand, Vec3 slot) {
+            WalkOn({{PlayerAt().x, 0, 9}, {stand.x, 0, 9}, stand});
+            PlayUntil([] { return Hands().actualItemsInHands == 3; }, 5);
+            WalkOn({{stand.x, 0, 9}, {slot.x, 0, 9}, slot});
+            PlayUntil([] { return Hands().actualItemsInHands == 0; }, 5);
+        };
+        const auto takeCup = [&](float wait) {
+            WalkOn({{PlayerAt().x, 0, 9}, {coffee.x, 0, 9}, coffee});
+            return PlayUntil([] { return !Hands().items.empty(); }, wait);
+        };
+        WalkOn({{-2.2f, 0, PlayerAt().z}, {-2.2f, 0, 9}});
+        for (int trips = 0; !takeCup(1.5f) && trips < 4; ++trips) {
+            fill(beans, beanSlot);
+            fill(milk, milkSlot);
+            if (takeCup(20)) break;
+        }
+        WalkOn({{coffee.x, 0, 9}});
+    }
+    // Tomatoes from their stand into the blender, and one glass of juice from its shelf.
+    void FetchJuice() {
+        const Object& stand = *FindByName("TomatoStand");
+        const Vec3 tomatoes = stand.ToWorld({0, 0, 0.85f});
+        const Vec3 slot = FindByName("Blender")->FindChild("Tomato")->Position();
+        const Vec3 juice = FindByName("Blender")->FindChild("TomatoJuice")->Position();
+        const auto takeGlass = [&](float wait) {
+            WalkOn({{juice.x, 0, juice.z}});
+            return PlayUntil([] { return !Hands().items.empty(); }, wait);
+        };
+        WalkOn({{-2.2f, 0, PlayerAt().z}, {-2.2f, 0, 9}, {juice.x, 0, 9}});
+        for (int trips = 0; !takeGlass(1.5f) && trips < 4; ++trips) {
+            WalkOn({slot, tomatoes});
+            PlayUntil([] { return Hands().actualItemsInHands == 3; }, 5);
+            WalkOn({slot});
+            PlayUntil([] { return Hands().actualItemsInHands == 0; }, 5);
+            if (takeGlass(20)) break;
+        }
+        WalkOn({{juice.x, 0, 9}});
+    }
+    // Through the publishing window's screens to the discs of the summary.
+    void Publish() {
+        for (const char* screen : {"Features/", "BugResult/", "Reviews/", "Press/", "Summary/"}) {
+            Press(window + screen + "ContinueButton");
+        }
+    }
+    // One trip of a player with discs to sell: from wherever the player is to the printer, loaded with what
+    // it has printed, and out to the bank truck. Whether any disc was sold, and at `price` each.
+    bool SellDiscs(int price) {
+        const Vec3 at = PlayerAt();
+        if (at.z < 0.5f) Walk({{0.3f, 0, -2.0f}, {0.3f, 0, 0.8f}});
+        Walk({{PlayerAt().x, 0, 1.8f}, {2.5f, 0, 1.8f}, MarkerAt(7)});
+        // A full load, or what the printer has once it stops printing.
+        int carried = 0;
+        PlayUntil(
+            [&] {
+                if (Hands().actualItemsInHands != carried) idle = 0;
+                carried = Hands().actualItemsInHands;
+                idle += 0.05f;
+                return carried == 3 || (carried > 0 && idle > 15);
+            },
+            60);
+        idle = 0;
+        if (carried == 0) return false;
+        if (!PlayUntil([&] { return game->Visible("BankTruck/Marker"); }, 60)) return false;
+        const int before = Money();
+        Walk({{2.5f, 0, 1.8f}, {0.3f, 0, 0.8f}, {0.3f, 0, -2.0f}, MarkerAt(8)});
+        if (!PlayUntil([] { return Hands().actualItemsInHands == 0; }, 30)) return false;
+        game->Play(1.5f);
+        EXPECT_EQ(Money() - before, carried * price);
+        return true;
+    }
+    float idle = 0;
     static std::string Label(Harness& on, const std::string& path) {
         return on.Find(path)->Require<Text>().text;
     }
@@ -113,7 +280,7 @@ protected:
     std::unique_ptr<HarnessScreen> screen;
 };
 
-TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
+TEST_F(FirstGame, FromANewSaveToTheEndOfTheTutorial) {
     Launch();
     // Step 1: the first card, over the first desk's marker.
     CloseCard(1);
@@ -128,26 +295,7 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
 
     // The new game, through the wizard's screens, to which the help arrow points.
     ASSERT_TRUE(game->Visible("StartGameButton"));
-    game->Tap("StartGameButton");
-    game->Play(1);
-    for (const char* choice : {"Computer", "Model1"}) {
-        game->Tap(choice);
-        game->Play(1.1f);
-    }
-    for (const char* row : {"Genre1", "Theme1"}) {
-        game->Tap(row);
-        game->Play(0.6f);
-        game->Tap("ConfirmButton");
-        game->Play(1.6f);
-    }
-    game->Tap("NextButton");
-    game->Play(1.1f);
-    game->Tap("GameName");
-    game->Play(0.1f);
-    game->Type("Meteor Mop");
-    game->Play(0.2f);
-    game->Tap("CreateGameButton");
-    game->Play(1.5f);
+    CreateGame("Meteor Mop");
     const std::shared_ptr<games> made = G::O->PlayerData->currentGame;
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->game_name, "Meteor Mop");
@@ -163,7 +311,7 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
     // Feeding the coder as often as the game asks, until it is finished.
     const Vec3 beans = MarkerAt(1), milk = MarkerAt(2), beanSlot = MarkerAt(3), milkSlot = MarkerAt(4);
     const Vec3 coffee = MarkerAt(5), desk = MarkerAt(6);
-    const auto publishing = [] { return !FindAll<PublishingController>().empty(); };
+    const auto publishing = Publishing;
     // In the kitchen the way runs a little before the counters, clear of the other pads.
     const auto fill = [&](Vec3 stand, Vec3 slot) {
         Walk({{PlayerAt().x, 0, 9}, {stand.x, 0, 9}, stand});
@@ -260,6 +408,107 @@ TEST_F(FirstGame, FromANewSaveToTheFirstPayForDiscs) {
     game->Play(2);
     EXPECT_EQ(Money() - before, carried * price);
     CloseCard(7);
+
+    // Step 8: the artist's desk, whose marker the card showed, paid for with the discs' coins; the next sale
+    // over 300 coins tells of it.
+    EXPECT_TRUE(game->Visible("Tutorial/Marker9")) << "the second desk's sign";
+    while (!Desk(2).isActive) {
+        if (Money() < Desk(2).realValue) {
+            ASSERT_TRUE(SellDiscs(price)) << "discs for the desk";
+        }
+        Walk({{0.3f, 0, -2.0f}, {0.3f, 0, 0.8f}});
+        WalkOnto(MarkerAt(9));
+        PlayUntil([] { return Desk(2).isActive; }, 20);
+        Walk({{MarkerAt(9).x, 0, 2.2f}});
+    }
+    EXPECT_FALSE(game->Visible("Tutorial/Marker9"));
+    Shot("11-second-desk");
+    // The first game's discs run out before that: a second game, made by both desks.
+    while (CardText().empty() && SellDiscs(price)) {
+    }
+    if (CardText().empty()) {
+        if (PlayerAt().z < 0.5f) Walk({{0.3f, 0, -2.0f}, {0.3f, 0, 0.8f}});
+        Walk({{2.5f, 0, 1.8f}, {2.5f, 0, 4}});
+        // A genre and theme new to the studio, with the features that suit them, make for good reviews.
+        CreateGame("Comet Kettle", "Genre2", "Theme5", {"Feature3", "Feature9", "Feature12", "Feature15"});
+        ASSERT_NE(G::O->PlayerData->currentGame, nullptr);
+        FeedUntilPublished();
+        Publish();
+        Shot("12-second-game");
+        ASSERT_EQ(G::O->Metrics->GetTableData<game_cds>().size(), 1u) << "the second game's discs";
+        Walk({{-2.2f, 0, PlayerAt().z}, {-2.2f, 0, 4}, {2.5f, 0, 4}});
+    }
+    while (CardText().empty()) {
+        ASSERT_TRUE(SellDiscs(price)) << "discs up to step 8";
+    }
+    EXPECT_GE(Money(), 300);
+    CloseCard(8);
+
+    // Step 9: the help arrow leads to the staff window, where it points at the helper's hire button.
+    EXPECT_TRUE(game->Visible("MainScreen/HelpArrow"));
+    const std::string cards = "StaffUpgradeWindow/Panel/Body/Cards/";
+    const std::string staffArrow = "StaffUpgradeWindow/Panel/HelpArrow";
+    Press("MainScreen/StaffButton");
+    EXPECT_FALSE(game->Visible("MainScreen/HelpArrow"));
+    ASSERT_TRUE(PlayUntil([&] { return game->Visible(staffArrow); }, 1));
+    Shot("12-hire-helper");
+    const int hireFrom = Money();
+    Press(cards + "Staff3/Description/HireButton");
+    EXPECT_EQ(Money(), hireFrom - 300);
+    EXPECT_FALSE(game->Visible(staffArrow));
+    Press("StaffUpgradeWindow/Panel/CloseButton");
+    game->Play(1.2f);
+    ASSERT_TRUE(PlayUntil([] { return !FindAll<HelperController>().empty(); }, 60)) << "the helper came";
+    while (CardText().empty()) {
+        ASSERT_TRUE(SellDiscs(price)) << "discs up to step 9";
+    }
+    CloseCard(9);
+
+    // Step 10: back in the staff window the arrow points at the helper's speed, bought for coins.
+    EXPECT_TRUE(game->Visible("MainScreen/HelpArrow"));
+    while (Money() < 50) {
+        ASSERT_TRUE(SellDiscs(price)) << "coins for the helper's speed";
+    }
+    Press("MainScreen/StaffButton");
+    ASSERT_TRUE(PlayUntil([&] { return game->Visible(staffArrow); }, 1));
+    Shot("13-helper-speed");
+    Press(cards + "Staff3/Params/Param1/Button/Money");
+    EXPECT_FALSE(game->Visible(staffArrow));
+    Press("StaffUpgradeWindow/Panel/CloseButton");
+    game->Play(1.2f);
+    while (CardText().empty()) {
+        ASSERT_TRUE(SellDiscs(price)) << "discs up to step 10";
+    }
+    CloseCard(10);
+
+    // The last step: the equipment window, whose arrow points at the printer's speed.
+    EXPECT_TRUE(game->Visible("MainScreen/HelpArrow"));
+    while (Money() < 100) {
+        ASSERT_TRUE(SellDiscs(price)) << "coins for the printer";
+    }
+    const std::string printerSpeed = "EquipmentWindow/Panel/Body/Machines/Content/Machine5/Card/Rows/Speed/";
+    Press("MainScreen/EquipmentButton");
+    ASSERT_TRUE(PlayUntil([&] { return game->Visible("Machines/Content/HelpArrow"); }, 1));
+    Shot("14-printer-speed");
+    Press(printerSpeed + "MoneyButton");
+    EXPECT_FALSE(game->Visible("Machines/Content/HelpArrow"));
+    Press("EquipmentWindow/Panel/CloseButton");
+    game->Play(1.2f);
+
+    // The tutorial is over: the saved step is past the last card, and sales bring no more cards or arrows.
+    EXPECT_EQ(G::O->Metrics->GetVariable("tutorial_step").number, 11);
+    SellDiscs(price);
+    game->Play(1);
+    EXPECT_TRUE(CardText().empty());
+    EXPECT_FALSE(game->Visible("MainScreen/HelpArrow"));
+    Press("MainScreen/EquipmentButton");
+    EXPECT_FALSE(game->Visible("Machines/Content/HelpArrow"));
+    Shot("15-tutorial-over");
+    // Nor after a restart.
+    Launch();
+    game->Play(3);
+    EXPECT_TRUE(CardText().empty());
+    EXPECT_EQ(Tutorial::tutorialStep, 11);
 }
 
 }  // namespace

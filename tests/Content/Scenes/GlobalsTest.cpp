@@ -61,7 +61,7 @@ TEST_F(Start, BootGoesThroughTheGlobalsAndTheLoadingScreenToTheOfficeWithMusic) 
     EXPECT_EQ(G::O, &global);
     EXPECT_TRUE(global.Settings && global.Metrics && global.SceneLoader && global.SimpleAudioManager &&
                 global.AdsAgent);
-    EXPECT_EQ(global.Metrics->GetVariable("money").number, 500);
+    EXPECT_EQ(global.Metrics->GetVariable("money").number, 1700);
     EXPECT_FALSE(global.Dictionary->GetTableData<DictTypes::Platforms>().empty());
     EXPECT_EQ(global.L10n->lang(), Language::English);
     EXPECT_EQ(global.L10n->GetText("month_1"), "January");

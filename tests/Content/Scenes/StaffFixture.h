@@ -15,6 +15,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
+#include "Scripts/Gameplay/GameInDevelopment.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Tutorial/LeaveTutorial.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
@@ -59,17 +60,7 @@ protected:
     }
 
     // A game in development, so that a seated worker stays at work.
-    static void StartAGame() {
-        auto created = std::make_shared<MetricsTypes::games>();
-        created->status = 1;
-        created->game_icon = 1;
-        created->genre = 1;
-        created->theme = 1;
-        created->platform = 1;
-        created->code_target = 50;
-        G::O->Metrics->AddRowData(created);
-        G::O->PlayerData->currentGame = created;
-    }
+    static void StartAGame() { StartGameInDevelopment(50); }
 
     // Plays in steps of a frame until `done` holds; false when `seconds` ran out first.
     template <class Done>

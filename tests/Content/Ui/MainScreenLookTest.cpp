@@ -6,6 +6,7 @@
 
 #include "Content/Game.h"
 #include "Content/Ui/Theme.h"
+#include "Content/Ui/WindowFits.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/RectTransform.h"
@@ -128,14 +129,24 @@ TEST_P(MainScreenLook, TheScreenFitsEveryShape) {
     game.SaveFrame(Picture("main-screen"));
 }
 
-TEST_P(MainScreenLook, TheTutorialCardFits) {
-    G::O->Metrics->SetVariable("tutorial_step", 8);
-    G::O->popupGUI->TutorialStepPopup(0);
-    game.Play(1);
-    CheckFits("TutorialCard");
-    game.drawing = true;
-    game.Step(1.0f / 60);
-    game.SaveFrame(Picture("tutorial-card"));
+// The card of every step: the tip, its picture and its button whole, apart and on the card.
+TEST_P(MainScreenLook, TheTutorialCardFitsAtEveryStep) {
+    G::O->Metrics->SetVariable("tutorial_step", 11);
+    for (int step = 1; step <= 11; ++step) {
+        G::O->popupGUI->TutorialStepPopup(step);
+        game.Play(1);
+        CheckFits("TutorialCard");
+        Object& card = *FindByName("TutorialCard");
+        ExpectWindowFits(card, "step " + std::to_string(step));
+        if (step == 8) {
+            game.drawing = true;
+            game.Step(1.0f / 60);
+            game.SaveFrame(Picture("tutorial-card"));
+            game.drawing = false;
+        }
+        card.Destroy();
+        game.Play(0.1f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MainScreenLook,

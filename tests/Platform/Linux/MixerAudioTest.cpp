@@ -56,13 +56,14 @@ TEST_F(MixerAudioTest, AnEffectEndsByItselfAndItsVoiceIsThenIgnored) {
 }
 
 TEST_F(MixerAudioTest, APausedVoiceWaitsWhereItIs) {
-    const int click = audio.Play({.clip = "click"});
+    // 0.31 s: long enough not to end on a busy machine before the pause, short enough to end after it.
+    const int payment = audio.Play({.clip = "Payment"});
     audio.SetPaused(true);
     std::this_thread::sleep_for(500ms);
-    EXPECT_TRUE(audio.IsPlaying(click));
+    EXPECT_TRUE(audio.IsPlaying(payment));
     audio.SetPaused(false);
     std::this_thread::sleep_for(500ms);
-    EXPECT_FALSE(audio.IsPlaying(click));
+    EXPECT_FALSE(audio.IsPlaying(payment));
 }
 
 TEST_F(MixerAudioTest, MakesMoreChannelsWhenEveryOneIsBusy) {

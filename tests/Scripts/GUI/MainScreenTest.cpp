@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(MainScreen, TheBalanceIsWrittenInGroupsOfThreeDigits) {
-    EXPECT_EQ(MoneyShown(), "500");
+    EXPECT_EQ(MoneyShown(), "1,700");
     for (const auto& [balance, shown] : std::vector<std::pair<int, std::string>>{
              {1234567, "1,234,567"}, {1000, "1,000"}, {999, "999"}, {0, "0"}, {-45210, "-45,210"}}) {
         G::O->PlayerData->changeBalance(balance - G::O->PlayerData->money);

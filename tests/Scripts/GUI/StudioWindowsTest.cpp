@@ -175,6 +175,52 @@ TEST_F(StudioWindows, AtTheLastLevelBothButtonsFadeAndBuyNothing) {
     EXPECT_FLOAT_EQ(game.Find(printerSpeed + "MoneyButton")->Get<CanvasGroup>()->alpha, 1);
 }
 
+// Each window's video closed with its window still playing: the finished video pays its own request once,
+// and the next video, asked for elsewhere, pays none of them again.
+TEST_F(StudioWindows, AVideoStillPaysItsOwnRequestOnceAfterItsWindowHasClosed) {
+    PrepareSave([] {});
+    Harness& game = Launch();
+    SetMoney(0);
+    const auto playerSpeed = [] {
+        return G::O->Metrics->Find<MetricsTypes::staff>([](const auto& row) { return row.staff_type == 1; })
+            ->speed_level;
+    };
+    const int speedBefore = playerSpeed();
+    struct Window {
+        std::string open, video, close;
+    };
+    const Window windows[] = {
+        {"MainScreen/EquipmentButton", printerSpeed + "AdsButton", "EquipmentWindow/Panel/CloseButton"},
+        {"MainScreen/StaffButton", "StaffUpgradeWindow/Panel/Body/Cards/Staff1/Params/Param1/Button/Ads",
+         "StaffUpgradeWindow/Panel/CloseButton"},
+        {"MainScreen/StoreButton", store + "Claim/AdsButton", "StoreWindow/Panel/CloseButton"},
+    };
+    for (const Window& window : windows) {
+        SCOPED_TRACE(window.open);
+        Press(window.open);
+        game.Play(0.4f);
+        Press(window.video);
+        ASSERT_TRUE(game.devices.adverts.videoPlaying);
+        Press(window.close);
+        game.Play(1.5f);
+        ASSERT_EQ(game.Find(window.close), nullptr) << "the window is gone";
+        game.devices.adverts.FinishVideo();
+        game.Play(0.2f);
+    }
+    EXPECT_EQ(Printer()->manufacturing_time_upgrade, 2);
+    EXPECT_FLOAT_EQ(FindFirst<PrinterController>()->speed, 8) << "the printer runs at its new level";
+    EXPECT_EQ(playerSpeed(), speedBefore + 1);
+    EXPECT_EQ(G::O->PlayerData->money, G::O->Variables->freeCoinsCount);
+    EXPECT_EQ(LastClaim(), Now());
+
+    ASSERT_TRUE(G::O->AdsAgent->ShowRewardedVideo());
+    game.devices.adverts.FinishVideo();
+    game.Play(0.2f);
+    EXPECT_EQ(Printer()->manufacturing_time_upgrade, 2);
+    EXPECT_EQ(playerSpeed(), speedBefore + 1);
+    EXPECT_EQ(G::O->PlayerData->money, G::O->Variables->freeCoinsCount);
+}
+
 TEST_F(StudioWindows, TheLastTutorialArrowMovesFromTheButtonToThePrinterAndGoesWithTheUpgrade) {
     PrepareSave([] { G::O->Metrics->SetVariable("tutorial_step", 11); });
     Harness& game = Launch();
@@ -354,6 +400,7 @@ TEST_F(StudioWindows, TheResetAsksOnceThenStartsANewPlayableOffice) {
     // The tutorial starts over: its first card is open, which raised the saved step from 1.
     EXPECT_TRUE(game.Visible(tutorialOkButton));
     EXPECT_EQ(G::O->Metrics->GetVariable("tutorial_step").number, 2);
+    Shot("studio-after-reset");
     CloseFirstTutorialCard(game);
     // The new office answers the player: the equipment window opens on it, at level 1.
     OpenEquipment();

@@ -12,6 +12,7 @@
 #include "Engine/Scene/Template.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
@@ -58,6 +59,15 @@ protected:
         std::vector<Vec3> route = via;
         route.push_back(game->Find(path + "/Pad")->Position());
         game->WalkAlong(route, 0.15f);
+    }
+    // Walks from the street side onto a desk's price sign and stands there until the desk is bought, which
+    // takes a few ticks of coins; false if it was not bought within `seconds`.
+    bool BuyDesk(int place, float seconds = 20) {
+        Object& desk = *FindByName("Desk" + std::to_string(place));
+        const Vec3 sign = desk.FindBelow("Sign")->Position();
+        const Vec3 from = FindByTag("Player")->Position();
+        game->WalkAlong({{from.x, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});
+        return PlayUntil([&] { return desk.Require<PurchasePoint>().isActive; }, seconds);
     }
     // The middle of the room, from which every supply is in a straight walk.
     static constexpr Vec3 hub{2.5f, 0, 8.0f};

@@ -9,7 +9,9 @@
 #include "Globals/Global.h"
 #include "Scripts/GUI/Equipment/TechUpgradeController.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/GUI/Popups/ArrowAtButton.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
+#include "Scripts/GUI/Popups/RewardedVideo.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
 #include "Scripts/PlayerData.h"
 
@@ -67,13 +69,10 @@ void TechUpgradeItem::MoveArrowOut() {
     // Over every card, and scrolling with them; the list does not place it.
     helpArrow->SetParent(upgradeController->techContainer.Get(), false);
     helpArrow->SetSiblingIndex(upgradeController->techContainer->ChildCount() - 1);
-    // At the upper right corner of the coin button, where the arrow's tip points.
-    const Rect button = moneyButton->Rectangle()->WorldRect();
-    helpArrow->SetPosition(Vec3(button.max, moneyButton->Position().z));
+    PlaceArrowAtButton(*helpArrow, *moneyButton);
 }
 
 void TechUpgradeItem::OnDestroy() {
-    StopListening();
     if (helpArrow) helpArrow->SetActive(false);
 }
 
@@ -89,39 +88,38 @@ void TechUpgradeItem::UpgradeItem() {
 }
 
 void TechUpgradeItem::UpgradeAds() {
-    AdsAgent& agent = *G::O->AdsAgent;
-    // A press while a video of this row is promised replaces the promise, so one video pays once.
-    StopListening();
-    adsListener = agent.OnAdsEvent.Listen(*this, &TechUpgradeItem::OnAdsCallback);
-    // No status comes for a video that did not start.
-    if (!agent.ShowRewardedVideo()) StopListening();
-}
-
-void TechUpgradeItem::OnAdsCallback(AdsAgent::AdsStatus adsStatus) {
-    // Whatever the status, it ends this request.
-    StopListening();
-    if (adsStatus == AdsAgent::AdsStatus::RewardVideoFinished && currentLevel < maxLevel) RaiseLevel();
-}
-
-void TechUpgradeItem::StopListening() {
-    if (adsListener < 0) return;
-    if (G::O && G::O->AdsAgent) G::O->AdsAgent->OnAdsEvent.Remove(adsListener);
-    adsListener = -1;
+    if (currentLevel >= maxLevel) return;
+    // The level is promised to this machine and row, and reaches the list only while it is still open.
+    const int machine = techID;
+    const bool capacity = isCapacity;
+    const int last = maxLevel;
+    const Ref<TechUpgradeController> window = upgradeController;
+    const Ref<Object> arrow = helpArrow;
+    RewardedVideo::Show([machine, capacity, last, window, arrow] {
+        if (!RaiseLevel(machine, capacity, last)) return;
+        if (!capacity && machine == printerID && SavedTutorialStep() == arrowStep && arrow) {
+            arrow->SetActive(false);
+        }
+        if (window) window->UpdateList();
+    });
 }
 
 void TechUpgradeItem::RaiseLevel() {
-    DataManager& metrics = *G::O->Metrics;
-    const auto levels = metrics.GetRowData<MetricsTypes::technics>(techID);
-    if (isCapacity) {
-        ++levels->capacity_upgrade;
-    } else {
-        ++levels->manufacturing_time_upgrade;
-        if (techID == printerID && SavedTutorialStep() == arrowStep && helpArrow) helpArrow->SetActive(false);
+    if (!RaiseLevel(techID, isCapacity, maxLevel)) return;
+    if (!isCapacity && techID == printerID && SavedTutorialStep() == arrowStep && helpArrow) {
+        helpArrow->SetActive(false);
     }
+    // This row goes with the old list.
+    if (const Ref<TechUpgradeController> window = upgradeController) window->UpdateList();
+}
+
+bool TechUpgradeItem::RaiseLevel(int machine, bool capacity, int last) {
+    DataManager& metrics = *G::O->Metrics;
+    const auto levels = metrics.GetRowData<MetricsTypes::technics>(machine);
+    int& level = capacity ? levels->capacity_upgrade : levels->manufacturing_time_upgrade;
+    if (level >= last) return false;
+    ++level;
     metrics.UpdateRowData(levels);
-    // Keep what the list is rebuilt from: this row goes with the old list.
-    const Ref<TechUpgradeController> window = upgradeController;
-    const int machine = techID;
-    if (window) window->UpdateList();
     TechnicsController::UpdateTechnics(machine);
+    return true;
 }

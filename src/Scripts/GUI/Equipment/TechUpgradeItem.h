@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Scene/Ref.h"
-#include "Globals/AdsAgent.h"
 #include "Globals/Mega/MegaBehavior.h"
 
 class ButtonAdvanced;
@@ -30,9 +29,9 @@ public:
     void Draw();
     // Buys one level for coins.
     void UpgradeItem();
-    // Buys one level for a rewarded video.
+    // Buys one level for a rewarded video, which the finished video pays whether or not the window is
+    // still open.
     void UpgradeAds();
-    void OnAdsCallback(AdsAgent::AdsStatus adsStatus);
     // Lifts the tutorial's arrow above every row.
     void MoveArrowOut();
 
@@ -40,7 +39,7 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     void RaiseLevel();
-    void StopListening();
-
-    int adsListener = -1;
+    // One level more of a machine's speed or capacity, saved and given to every machine of its kind; false
+    // at `last`.
+    static bool RaiseLevel(int machine, bool capacity, int last);
 };

@@ -218,7 +218,7 @@ void PublishingController::Publish() {
     if (G::O->mainGUI) G::O->mainGUI->updateBar();
     if (popupGUI && popupGUI->overlayObject) popupGUI->overlayObject->SetActive(false);
     Hide();
-    if (auto* spots = FindFirst<AdsPointsController>()) spots->GenerateBag();
     if (gameData->id % 2 == 0 && G::O->AdsAgent) G::O->AdsAgent->ShowInterstitial();
     if (Tutorial::tutorialStep == 6) Tutorial::ShowTutorialStep(false);
+    if (auto* spots = FindFirst<AdsPointsController>()) spots->GenerateBag();
 }

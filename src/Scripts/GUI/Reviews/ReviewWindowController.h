@@ -7,8 +7,8 @@
 class Image;
 class Text;
 
-// A past game's two reviews in a window of their own, opened from the game's block in the monthly
-// statistics. The game's rating is stored only if it has none yet.
+// A past game's two reviews in a window of their own, opened through the popup host with the game's id;
+// nothing in play opens it by itself. The game's rating is stored only if it has none yet.
 class ReviewWindowController : public PopupController {
 public:
     Ref<Text> gameName;

@@ -14,6 +14,7 @@
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/GUI/Popups/RewardedVideo.h"
 #include "Scripts/GUI/Staff/StaffUpgradeButton.h"
 #include "Scripts/GUI/Staff/StaffUpgradePopup.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
@@ -55,8 +56,6 @@ bool ReadLevel(int level, Value Row::*field, int& value, int& price) {
 }  // namespace
 
 void EmployeeUpgradeItem::OnStart() { UpdateData(); }
-
-void EmployeeUpgradeItem::OnDestroy() { StopListening(); }
 
 void EmployeeUpgradeItem::UpdateData() {
     if (!G::O || !G::O->Metrics || !G::O->Dictionary) return;
@@ -176,41 +175,40 @@ void EmployeeUpgradeItem::UpgradeMoney(int paramType, int price) {
 }
 
 void EmployeeUpgradeItem::UpgradeAds(int paramType) {
-    // One video at a time, and it pays only the request that started it.
-    if (IsWaitingForVideo() || !G::O || !G::O->AdsAgent) return;
-    AdsAgent& adverts = *G::O->AdsAgent;
     upgradeParam = paramType;
-    adsListener = adverts.OnAdsEvent.Listen(*this, &EmployeeUpgradeItem::OnAdsCallback);
-    if (!adverts.ShowRewardedVideo()) StopListening();
-}
-
-void EmployeeUpgradeItem::OnAdsCallback(AdsAgent::AdsStatus adsStatus) {
-    StopListening();
-    if (adsStatus == AdsAgent::AdsStatus::RewardVideoFinished) UpgradeParamValue();
-}
-
-void EmployeeUpgradeItem::StopListening() {
-    if (adsListener < 0) return;
-    if (G::O && G::O->AdsAgent) G::O->AdsAgent->OnAdsEvent.Remove(adsListener);
-    adsListener = -1;
+    // The level is promised to this kind and parameter, and reaches the card only while it is still open.
+    const int kind = staffDictId;
+    const Ref<EmployeeUpgradeItem> card = this;
+    RewardedVideo::Show([kind, paramType, card] {
+        if (!RaiseLevel(kind, paramType)) return;
+        if (card) card->Redraw();
+    });
 }
 
 void EmployeeUpgradeItem::UpgradeParamValue() {
-    if (!G::O || !G::O->Metrics) return;
-    const auto row = RowOf(staffDictId);
-    if (!row) return;
-    switch (upgradeParam) {
+    if (RaiseLevel(staffDictId, upgradeParam)) Redraw();
+}
+
+bool EmployeeUpgradeItem::RaiseLevel(int kind, int param) {
+    if (!G::O || !G::O->Metrics) return false;
+    const auto row = RowOf(kind);
+    if (!row) return false;
+    switch (param) {
         case 1: ++row->speed_level; break;
         case 2: ++row->waiting_time_level; break;
         case 3: ++row->capacity_level; break;
-        default: return;
+        default: return false;
     }
     G::O->Metrics->UpdateRowData(row);
+    if (kind == 1) PlayerController::UpdatePlayersStats();
+    if (kind == 3) CourierManager::UpdateHelperStats();
+    return true;
+}
+
+void EmployeeUpgradeItem::Redraw() {
     if (staffUpgradePopup) {
         staffUpgradePopup->UpdateBlocks();
     } else {
         UpdateData();
     }
-    if (staffDictId == 1) PlayerController::UpdatePlayersStats();
-    if (staffDictId == 3) CourierManager::UpdateHelperStats();
 }

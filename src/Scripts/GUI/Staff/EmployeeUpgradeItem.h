@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Globals/AdsAgent.h"
 #include "Globals/Mega/MegaBehavior.h"
 
 class Image;
@@ -38,18 +37,15 @@ public:
     void UpdateData();
     void purchaseStaff();
     void UpgradeMoney(int paramType, int price);
+    // A level for a video, which the finished video pays whether or not the window is still open.
     void UpgradeAds(int paramType);
-    void OnAdsCallback(AdsAgent::AdsStatus adsStatus);
     void UpgradeParamValue();
 
-    // A video asked for by this card has not yet ended.
-    bool IsWaitingForVideo() const { return adsListener >= 0; }
+    // One level more of a parameter (1 speed, 2 waiting time, 3 capacity) in the kind's saved row, given to
+    // the player or the helper at once. False when the kind is not hired.
+    static bool RaiseLevel(int kind, int param);
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
-
-    void StopListening();
-
-    int adsListener = -1;
+    void Redraw();
 };

@@ -4,12 +4,14 @@
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Scripts/GUI/Popups/ArrowAtButton.h"
 #include "Scripts/GUI/Staff/EmployeeUpgradeItem.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 
 namespace {
 
-constexpr float arrowDelay = 0.3f;  // seconds, so that the cards have been laid out
+constexpr float arrowDelay =
+    0.3f;  // seconds, so that the cards have been laid out before the arrow is placed
 
 std::shared_ptr<MetricsTypes::staff> HelperRow() {
     if (!G::O || !G::O->Metrics) return nullptr;
@@ -27,7 +29,7 @@ void StaffUpgradePopup::OnStart() {
     const auto helper = HelperRow();
     if (Tutorial::tutorialStep == 9 && !helper) Invoke(&StaffUpgradePopup::Step9, arrowDelay);
     if (Tutorial::tutorialStep == 10 && !(helper && helper->speed_level != 1) && speedUpgradeButton)
-        PointArrowAt(*speedUpgradeButton);
+        Invoke(&StaffUpgradePopup::Step10, arrowDelay);
 }
 
 void StaffUpgradePopup::UpdateBlocks() {
@@ -44,10 +46,12 @@ void StaffUpgradePopup::Step9() {
     if (hireButton) PointArrowAt(*hireButton);
 }
 
+void StaffUpgradePopup::Step10() {
+    if (speedUpgradeButton) PointArrowAt(*speedUpgradeButton);
+}
+
 void StaffUpgradePopup::PointArrowAt(const Object& target) {
     if (!helpArrow) return;
     helpArrow->SetActive(true);
-    helpArrow->SetPosition(target.Position());
-    const Vec2 half = target.Rectangle() ? target.Rectangle()->SizeDelta() / 2.0f : Vec2(0);
-    helpArrow->SetLocalPosition(helpArrow->LocalPosition() + Vec3(half, 0));
+    PlaceArrowAtButton(*helpArrow, target);
 }

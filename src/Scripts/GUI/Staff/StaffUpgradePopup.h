@@ -24,5 +24,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
+    // Points the arrow at the helper's speed.
+    void Step10();
     void PointArrowAt(const Object& target);
 };

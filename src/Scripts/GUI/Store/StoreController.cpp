@@ -15,6 +15,7 @@
 #include "Globals/Variables.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/GUI/Popups/RewardedVideo.h"
 #include "Scripts/PlayerData.h"
 
 namespace {
@@ -37,8 +38,6 @@ void StoreController::OnStart() {
     UpdateFreeButton();
     Invoke(&StoreController::DisplayMoneyBlock, 0.75f);
 }
-
-void StoreController::OnDestroy() { StopListening(); }
 
 void StoreController::UpdateFreeButton() {
     const int now = Mega::Utils::UNIXTime::Now();
@@ -67,28 +66,22 @@ void StoreController::getFreeCoins() {
 }
 
 void StoreController::FreeCoinsAds() {
-    AdsAgent& agent = *G::O->AdsAgent;
-    StopListening();
-    adsListener = agent.OnAdsEvent.Listen(*this, &StoreController::OnAdsCallback);
-    // No status comes for a video that did not start.
-    if (!agent.ShowRewardedVideo()) StopListening();
-}
-
-void StoreController::OnAdsCallback(AdsAgent::AdsStatus adsStatus) {
-    StopListening();
-    if (adsStatus == AdsAgent::AdsStatus::RewardVideoFinished) Pay();
-}
-
-void StoreController::StopListening() {
-    if (adsListener < 0) return;
-    if (G::O && G::O->AdsAgent) G::O->AdsAgent->OnAdsEvent.Remove(adsListener);
-    adsListener = -1;
+    // The coins are promised to the player, and the window, while it is still open, shows the new hour.
+    const Ref<StoreController> window = this;
+    RewardedVideo::Show([window] {
+        PayFreeCoins();
+        if (window) window->UpdateFreeButton();
+    });
 }
 
 void StoreController::Pay() {
+    PayFreeCoins();
+    UpdateFreeButton();
+}
+
+void StoreController::PayFreeCoins() {
     G::O->PlayerData->changeBalance(G::O->Variables->freeCoinsCount);
     G::O->Metrics->SetVariable("free_coins_time", std::to_string(Mega::Utils::UNIXTime::Now()));
-    UpdateFreeButton();
     // The hour starts again, for the badge as for the window.
     for (Object* badge : FindAllByTag("FreeCoinsAlert")) badge->SetActive(false);
     if (G::O->mainGUI) G::O->mainGUI->UpdateFreeButton();

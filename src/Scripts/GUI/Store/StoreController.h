@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Engine/Scene/Ref.h"
-#include "Globals/AdsAgent.h"
 #include "Scripts/GUI/Popups/PopupController.h"
 
 class Text;
@@ -24,8 +23,8 @@ public:
     int secsRefresh = 3600;    // seconds between claims
 
     void getFreeCoins();
+    // Free coins for a video, which the finished video pays whether or not the window is still open.
     void FreeCoinsAds();
-    void OnAdsCallback(AdsAgent::AdsStatus adsStatus);
     void UpdateFreeButton();
     // Puts a copy of the balance above the dimmer, so that the player sees the coins arrive.
     void DisplayMoneyBlock();
@@ -37,9 +36,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
-    void OnDestroy() override;
     void Pay();
-    void StopListening();
-
-    int adsListener = -1;
+    // The free coins, and the hour started again.
+    static void PayFreeCoins();
 };

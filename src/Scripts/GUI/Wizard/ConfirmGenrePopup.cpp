@@ -1,10 +1,8 @@
 #include "Scripts/GUI/Wizard/ConfirmGenrePopup.h"
 
 #include <algorithm>
-#include <sstream>
 #include <vector>
 
-#include "Engine/Scene/Random.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Globals/DataManager.h"
@@ -13,32 +11,14 @@
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
+#include "Scripts/GUI/Publishing/PublishingController.h"
+#include "Scripts/GUI/Reviews/IdList.h"
 #include "Scripts/GUI/Wizard/NewGameCreationController.h"
 
 namespace {
 
 constexpr const char* highlightOn = "<color=#ACF1A8>";
 constexpr const char* highlightOff = "</color>";
-
-// The ids of a list column such as "[3, 7]" or "3,7".
-std::vector<int> IdsOf(std::string text) {
-    std::erase(text, '[');
-    std::erase(text, ']');
-    std::vector<int> ids;
-    std::stringstream pieces(text);
-    std::string piece;
-    while (std::getline(pieces, piece, ',')) {
-        const auto first = piece.find_first_not_of(" \t");
-        if (first == std::string::npos) continue;
-        ids.push_back(std::stoi(piece.substr(first)));
-    }
-    return ids;
-}
-
-void Shuffle(std::vector<int>& ids) {
-    for (int i = static_cast<int>(ids.size()) - 1; i > 0; --i)
-        std::swap(ids[i], ids[Random::Range(0, i + 1)]);
-}
 
 // What a genre or a theme asks of each worker type: its two times and, above type 2, its key time.
 struct Need {
@@ -123,8 +103,9 @@ void ConfirmGenrePopup::Init(bool theme) {
     if (infoBlock) infoBlock->SetActive(!theme);
     if (infoBlockTheme) infoBlockTheme->SetActive(false);
     if (theme) {
-        std::vector<int> features = IdsOf(design.GetRowData<DictTypes::Themes>(selectID)->one_star_features);
-        Shuffle(features);
+        std::vector<int> features =
+            IdNumbers(design.GetRowData<DictTypes::Themes>(selectID)->one_star_features);
+        PublishingController::Shuffle(features);
         if (!features.empty() && infoBlockTheme) {
             infoBlockTheme->SetActive(true);
             std::string text = texts.GetText("Key_topic") + "\r\n";

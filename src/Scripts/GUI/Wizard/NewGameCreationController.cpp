@@ -577,8 +577,8 @@ void NewGameCreationController::CreateGame() {
     G::O->PlayerData->UpdateVariables();
     if (G::O->mainGUI) G::O->mainGUI->updateBar();
     HideAll();
-    G::O->PlayerData->getPlayerData();
     // The studio's tenth game, and every hundredth, asks the player for stars.
     const auto made = metrics.GetTableData<MetricsTypes::games>().size();
     if ((made == 10 || made % 100 == 0) && G::O->popupGUI) G::O->popupGUI->RateGamePopup();
+    G::O->PlayerData->getPlayerData();
 }

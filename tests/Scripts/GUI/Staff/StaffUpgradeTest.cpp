@@ -135,20 +135,34 @@ TEST_F(StaffWindow, HiringPaysFirstDrawsTheCardsFromWhatIsLeftAndTheBusBringsThe
     }()) << "it comes by bus";
 }
 
-TEST_F(StaffWindow, AtTheTutorialsHiringStepTheArrowPointsAtTheHireButtonUntilItIsPressed) {
-    Prepare(1000, {});
-    Launch();
+// At the tutorial's hiring step the arrow points at the hire button, and at the next step at the helper's
+// speed, from the button's upper right corner once the window has popped open, until the button is pressed.
+TEST_F(StaffWindow, AtTheTutorialsStaffStepsTheArrowPointsAtTheButtonUntilItIsPressed) {
+    struct Case {
+        int step;
+        std::vector<std::pair<int, Levels>> kinds;
+        std::string button, press;
+    };
+    const Case cases[] = {
+        {9, {}, "Staff3/Description/HireButton", "Staff3/Description/HireButton"},
+        {10, {{3, {1, 1, 1}}}, "Staff3/Params/Param1/Button", "Staff3/Params/Param1/Button/Money"},
+    };
     const int step = Tutorial::tutorialStep;
-    Tutorial::tutorialStep = 9;
-    Open();
-    game->Play(0.3f);
-    const Object& arrow = *game->Find("StaffUpgradeWindow/HelpArrow");
-    EXPECT_TRUE(arrow.IsActive());
-    const Object& hire = *game->Find("Staff3/Description/HireButton");
-    EXPECT_LT(glm::length(Vec2(arrow.Position() - hire.Position())),
-              glm::length(hire.Rectangle()->SizeDelta()));
-    Press("Staff3/Description/HireButton");
-    EXPECT_FALSE(arrow.IsActive());
+    for (const Case& at : cases) {
+        SCOPED_TRACE(at.step);
+        Prepare(1000, at.kinds);
+        Launch();
+        Tutorial::tutorialStep = at.step;
+        Open();
+        game->Play(1.5f);
+        ASSERT_TRUE(game->Visible("StaffUpgradeWindow/Panel/HelpArrow"));
+        const Object& arrow = *game->Find("StaffUpgradeWindow/Panel/HelpArrow");
+        const Object& button = *game->Find(at.button);
+        const Rect area = button.Rectangle()->WorldRect();
+        EXPECT_LT(glm::length(Vec2(arrow.Position()) - area.max), 2) << "at the upper right corner";
+        Press(at.press);
+        EXPECT_FALSE(arrow.IsActive());
+    }
     Tutorial::tutorialStep = step;
 }
 

@@ -17,6 +17,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Globals/l10n/LocalizationManager.h"
+#include "Scripts/GUI/Main/EmployeeBlockItem.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Wizard/ConfirmGenrePopup.h"
@@ -302,6 +303,51 @@ TEST_F(Wizard, WindowsBlockWhatLiesBeneathThem) {
     game.Play(1.2f);
     EXPECT_TRUE(FindAll<ConfirmGenrePopup>().empty());
     EXPECT_TRUE(FindAll<NewGameCreationController>().empty());
+}
+
+// The confirmation names who a genre needs and keeps its button off while one of them is missing; a theme's
+// shows two of the features its players love.
+TEST_F(Wizard, TheConfirmationShowsTheStaffAGenreNeedsAndTheFeaturesAThemeLoves) {
+    Open({1, 2}, 1000);
+    Choose("Computer");
+    Choose("Model1");
+    // An adventure takes a coder, an artist and, with its key time, a writer, whom the studio lacks.
+    game.Tap("Genre4");
+    game.Play(0.6f);
+    ASSERT_EQ(FindAll<ConfirmGenrePopup>().size(), 1u);
+    const Object& staff = *FindAll<ConfirmGenrePopup>()[0]->staffContainer;
+    ASSERT_EQ(staff.ChildCount(), 3);
+    const std::vector<std::pair<std::string, std::string>> needs = {
+        {"Staff1", "2"}, {"Staff2", "2"}, {"Staff6", "4"}};
+    for (int i = 0; i < 3; ++i) {
+        const Object& row = staff.Child(i);
+        EXPECT_EQ(row.Name(), needs[i].first);
+        EXPECT_EQ(game.Visible(needs[i].first + "/Card/NotHired"), i == 2) << needs[i].first;
+        EXPECT_EQ(row.Get<EmployeeBlockItem>()->timerRequiredText->text, needs[i].second);
+    }
+    EXPECT_FALSE(game.Visible("ConfirmButton"));
+    EXPECT_TRUE(game.Visible("LockedButton"));
+    EXPECT_TRUE(game.Visible("Bonus")) << "the studio's first adventure";
+    game.Tap("LockedButton");
+    game.Play(1.6f);
+    EXPECT_EQ(The().currentGenre, 0);
+
+    Confirm("Genre1");
+    game.Tap("Theme1");
+    game.Play(0.6f);
+    ASSERT_TRUE(game.Visible("ThemeInfo"));
+    LocalizationManager& texts = *G::O->L10n;
+    const std::string text = game.Find("ThemeInfo/Text")->Require<Text>().text;
+    const std::string lead = texts.GetText("Key_topic") + "\r\n";
+    ASSERT_TRUE(text.starts_with(lead)) << text;
+    // Space Pests' players love five features; two of them, in either order, are named.
+    int named = 0;
+    for (const int id : {2, 6, 9, 12, 15}) {
+        named += text.find("<color=#ACF1A8>" + texts.GetText<L10nTypes::Key_features>(id) + "</color>") !=
+                 std::string::npos;
+    }
+    EXPECT_EQ(named, 2) << text;
+    EXPECT_NE(text.find("</color>, <color=#ACF1A8>"), std::string::npos) << text;
 }
 
 // The tips say why a row cannot be taken, in the player's language; in Russian word for word as ever.

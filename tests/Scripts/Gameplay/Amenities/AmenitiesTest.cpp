@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/Scenes/OfficeLayout.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Ui/Text.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
@@ -15,6 +16,8 @@
 #include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Amenities/TrashCanController.h"
+#include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/GameInDevelopment.h"
 #include "Scripts/Gameplay/OfficeFixture.h"
 #include "Scripts/Gameplay/Player/CharacterLocomotion.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
@@ -229,15 +232,7 @@ TEST_F(Amenities, ADesksBurningComputerGoesToTheBenchAndBackToWork) {
     const std::vector<Vec3> toDesk = {{sign.x, 0, 2.2f}, sign};
     game->WalkAlong({{0, 0, 2.2f}, toDesk[0], toDesk[1]});
     PlayUntil([&] { return point.currentState != PurchasePoint::TableState::NotWorking; }, 40);
-    auto created = std::make_shared<MetricsTypes::games>();
-    created->code_target = 10;
-    created->game_icon = 1;
-    created->genre = 1;
-    created->theme = 1;
-    created->platform = 1;
-    created->status = 1;  // in development
-    G::O->Metrics->AddRowData(created);
-    G::O->PlayerData->currentGame = created;
+    StartGameInDevelopment(10);
     point.CallBack();
     game->Play(0.2f);
     ASSERT_EQ(point.currentState, PurchasePoint::TableState::Working);
@@ -381,6 +376,51 @@ TEST_F(Amenities, TheBoxingBagThudsWhenWalkedInto) {
     for (const int number : {1, 2, 3})
         thuds += game->devices.sounds.TimesPlayed("Boxing_" + std::to_string(number));
     EXPECT_GE(thuds, 1);
+}
+
+// A worker with nothing to do, sent to the bag as the only free spot, jabs at it: each punch that lands
+// swings it and thuds, while the guard between punches stays clear of it.
+TEST_F(Amenities, AWorkerRestingAtTheBagPunchesItAgainAndAgain) {
+    BuyRooms({3});
+    PointOfInterest* bagSpot = nullptr;
+    for (PointOfInterest* spot : FindAll<PointOfInterest>()) {
+        if (spot->Owner().Name() == "BoxingSpot") bagSpot = spot;
+        spot->reserved = spot->Owner().Name() != "BoxingSpot";
+    }
+    ASSERT_NE(bagSpot, nullptr);
+    ASSERT_EQ(bagSpot->pointOfInterestType, PointOfInterest::PointOfInterestType::Boxing);
+    ASSERT_TRUE(BuyDesk(1));
+    const Vec3 sign = FindByName("Desk1")->FindBelow("Sign")->Position();
+    game->WalkAlong({{sign.x, 0, 2.2f}});
+    const auto boxing = [] {
+        for (WorkerController* person : FindAll<WorkerController>()) {
+            if (person->workerStatus == WorkerController::WorkerStatus::UsingPointOfInterest) return person;
+        }
+        return static_cast<WorkerController*>(nullptr);
+    };
+    ASSERT_TRUE(PlayUntil([&] { return boxing() != nullptr; }, 60)) << "the worker went to rest";
+    EXPECT_EQ(boxing()->lastPointOfInterest.Get(), bagSpot);
+    EXPECT_EQ(boxing()->Owner().GetInChildren<Animator>()->State(), "Boxing1");
+    const auto thuds = [&] {
+        int count = 0;
+        for (const int number : {1, 2, 3})
+            count += game->devices.sounds.TimesPlayed("Boxing_" + std::to_string(number));
+        return count;
+    };
+    game->Play(1);
+    const int before = thuds();
+    Animator& bag = game->Find("BoxingBag/Hang")->Require<Animator>();
+    int swings = 0;
+    for (float t = 0; t < 4; t += 1.0f / 60) {
+        const bool swinging = bag.State() == "Hit";
+        game->Step(1.0f / 60);
+        swings += !swinging && bag.State() == "Hit";
+    }
+    // Two jabs in each 0.8 s of the clip.
+    EXPECT_GE(thuds() - before, 8);
+    EXPECT_LE(thuds() - before, 10);
+    // A swing runs its 1.4 s, and the next jab starts another.
+    EXPECT_GE(swings, 2);
 }
 
 TEST_F(Amenities, BuyingTheKitchenMakesFriesAndBurgersObtainable) {

@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SaleStep{"money for the artist's desk and a second worker", 8, 0, 0, true, 1, 9, false},
                     SaleStep{"a helper not yet upgraded", 9, 0, 1, false, 1, 10, false},
                     SaleStep{"an upgraded helper skips its card", 9, 0, 2, false, 1, 10, true},
-                    SaleStep{"too little money", 9, -600, 1, false, 1, 9, false},
+                    SaleStep{"too little money", 9, -1800, 1, false, 1, 9, false},
                     SaleStep{"upgraded helper, printer not yet upgraded", 10, 0, 2, false, 1, 11, false},
                     SaleStep{"printer already upgraded", 10, 0, 2, false, 2, 10, false}));
 
