@@ -88,6 +88,14 @@ void Milestones::Observe() {
         Reach("all bought");
     }
     if (inReach || allBought) {
+        // Longer than the pace allows: said where it ends, to show which purchase came too late.
+        if (now - lastInReach > longWait) {
+            const int minutes = static_cast<int>((now - lastInReach) / 60);
+            char text[64];
+            std::snprintf(text, sizeof text, "a purchase came within reach after %d:%04.1f", minutes,
+                          now - lastInReach - minutes * 60.0);
+            Print(text);
+        }
         longestWait = std::max(longestWait, now - lastInReach);
         lastInReach = now;
     }

@@ -42,4 +42,5 @@ private:
     int resets = 0;
     double lastInReach = 0;
     double longestWait = 0;
+    static constexpr double longWait = 10 * 60;  // seconds; a longer wait is printed where it ends
 };

@@ -62,8 +62,9 @@ int Play(const Arguments& arguments) {
     Milestones milestones(now);
     Audit audit(save.Path() + "/metrics.bytes");
     int restarts = 0;
+    const auto playing = [&] { return now() < limit && !(untilBought && milestones.AllBought()); };
     try {
-        while (now() < limit && !(untilBought && milestones.AllBought())) {
+        while (playing()) {
             game = Launch(save.Path(), static_cast<uint64_t>(seed) + restarts);
             game->frameTimes = [&] { return frameTime(frames); };
             game->afterStep = [&] { audit.MaybeCheck(now()); };
@@ -73,13 +74,12 @@ int Play(const Arguments& arguments) {
             else
                 player = std::make_unique<SteadyPlayer>(*game, chance, milestones);
             const double restartAt = now() + sessionLength(chance);
-            while (now() < limit && now() < restartAt && !(untilBought && milestones.AllBought()))
-                player->Turn();
+            while (playing() && now() < restartAt) player->Turn();
             player.reset();
             earlier += game->Played();
             game.reset();
             audit.Restarted();
-            if (now() < limit) {
+            if (playing()) {
                 std::printf("%9s  restart\n", Clock(now()).c_str());
                 ++restarts;
             }
