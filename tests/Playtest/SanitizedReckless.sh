@@ -7,4 +7,7 @@ cd "$source"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize --target playtest assets
 export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
-build/sanitize/playtest play --seed 5 --minutes 12 --reckless
+# This seed resets its progress on the way, so the run also shows a game finished and sold after a reset.
+played=$(build/sanitize/playtest play --seed 1 --minutes 12 --reckless)
+echo "$played"
+grep -q "discs sold after the reset" <<<"$played"

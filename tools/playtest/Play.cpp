@@ -1,6 +1,7 @@
 // Plays a whole career from a new save, as a steady or a reckless player, with restarts now and then, and
 // checks the game as it goes.
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -61,6 +62,9 @@ int Play(const Arguments& arguments) {
     const auto now = [&] { return earlier + (game ? game->Played() : 0); };
     Milestones milestones(now);
     Audit audit(save.Path() + "/metrics.bytes");
+    // A new office sells its first disc within about four minutes: the last reset leaves twice that, and
+    // at least the last two fifths of the run, to finish and sell a game after it.
+    const double lastReset = std::min(limit * 0.6, limit - 8 * 60.0);
     int restarts = 0;
     const auto playing = [&] { return now() < limit && !(untilBought && milestones.AllBought()); };
     try {
@@ -70,7 +74,7 @@ int Play(const Arguments& arguments) {
             game->afterStep = [&] { audit.MaybeCheck(now()); };
             std::unique_ptr<SteadyPlayer> player;
             if (reckless)
-                player = std::make_unique<RecklessPlayer>(*game, chance, milestones, limit * 0.6 - earlier);
+                player = std::make_unique<RecklessPlayer>(*game, chance, milestones, lastReset - earlier);
             else
                 player = std::make_unique<SteadyPlayer>(*game, chance, milestones);
             const double restartAt = now() + sessionLength(chance);

@@ -60,6 +60,11 @@ TechnicsController* MachineMaking(int food) {
     return nullptr;
 }
 
+// An empty stand whose courier is on the way: there is nothing to fetch there until it comes.
+bool AwaitsCourier(const DispenserController& stand) {
+    return stand.itemsLeft == 0 && stand.waitingForCourier;
+}
+
 bool Offered(const PriceSign& sign) {
     if (sign.isActive || !sign.Owner().IsActive()) return false;
     if (const auto* room = sign.Owner().Get<PurchaseRoomPoint>())
@@ -110,7 +115,8 @@ void SteadyPlayer::Turn() {
                       : HireStaff()        ? "hire"
                       : UpgradeEquipment() ? "upgrade"
                                            : nullptr;
-    if (!did) game.Play(1);
+    // A decision that took no time would be taken again at once, for ever.
+    if (!did || game.Played() == start) game.Play(1);
     if (trace)
         std::printf("  trace %7.1f %-10s %5.1f s  money %d -> %d\n", start, did ? did : "idle",
                     game.Played() - start, money, Money());
@@ -369,6 +375,7 @@ bool SteadyPlayer::Stock(int ingredient, Object& slot) {
     DispenserController* stand = StandOf(ingredient);
     if (!stand) return false;
     if (Held(ingredient) == 0) {
+        if (AwaitsCourier(*stand)) return false;
         EmptyHands([&](int item) { return item == ingredient; });
         if (stand->itemsLeft == 0 && !stand->courierArrived) {
             // An empty stand asks for a courier, whose window the next turn answers.
@@ -419,7 +426,12 @@ bool SteadyPlayer::FeedWorkers() {
     for (PurchasePoint* desk : FindAll<PurchasePoint>()) {
         if (!desk->isActive || desk->currentState != State::Sleeping || desk->foodID == 0) continue;
         const int food = desk->foodID;
-        if (!Fetch(food)) return true;
+        const double before = game.Played();
+        if (!Fetch(food)) {
+            // A food whose stand awaits its courier: another desk's meanwhile.
+            if (game.Played() == before) continue;
+            return true;
+        }
         DeliveryController* zone = desk->Owner().GetInChildren<DeliveryController>();
         if (!zone) return false;
         GoInto(zone->Owner());
@@ -459,6 +471,7 @@ bool SteadyPlayer::StockToilet() {
     if (!toilet || toilet->PaperAvailable() || !StandOf(toiletRoll)) return false;
     if (Held(toiletRoll) == 0) {
         DispenserController* stand = StandOf(toiletRoll);
+        if (AwaitsCourier(*stand)) return false;
         EmptyHands([](int item) { return item == toiletRoll; });
         GoInto(stand->Owner());
         if (stand->itemsLeft == 0) {
