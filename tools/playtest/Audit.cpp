@@ -77,18 +77,6 @@ std::vector<std::shared_ptr<DataType>> Cached() {
     return rows;
 }
 
-// Whether the game still needs work of the desk's kind.
-bool NeedsWork(const std::string& product, const games& game) {
-    if (product == "code") return game.code_current < game.code_target;
-    if (product == "art") return game.art_current < game.art_target;
-    if (product == "script") return game.script_current < game.script_target;
-    if (product == "note") return game.notes_current < game.notes_target;
-    if (product == "CodeServer") return game.code_server_current < game.code_server_target;
-    if (product == "Art3d") return game.art_3d_current < game.art_3d_target;
-    if (product == "test") return game.bugs_fixed <= 4;
-    return false;
-}
-
 }  // namespace
 
 void Audit::Fail(const std::string& what) const {
@@ -261,10 +249,11 @@ void Audit::CheckProgress(double gameTime) {
         const std::string key = "desk " + std::to_string(desk->placeID);
         using State = PurchasePoint::TableState;
         // A worker whose part of the game is done sits at its desk with nothing to add.
-        if (state == State::Working && made && NeedsWork(desk->productType, *made)) working = true;
+        const bool needed = made && !desk->TargetMet();
+        if (state == State::Working && needed) working = true;
         // Waiting for food, a roll or a repair waits for the player; the rest must pass by itself.
-        const bool byItself = state == State::NotWorking || state == State::GoToToilet ||
-                              (state == State::Resting && made && NeedsWork(desk->productType, *made));
+        const bool byItself =
+            state == State::NotWorking || state == State::GoToToilet || (state == State::Resting && needed);
         Expect(key, byItself ? std::to_string(static_cast<int>(state)) : "waits for the player", gameTime,
                byItself ? deskBound : 1e30, "the worker of desk " + std::to_string(desk->placeID));
     }

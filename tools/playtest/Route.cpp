@@ -81,6 +81,25 @@ std::vector<bool> Route::Zones(Vec3 from, Vec3 to) const {
     return blocked;
 }
 
+void Route::AddEdges(Vec3 from, Vec3 to, std::vector<bool>& blocked) const {
+    for (int index = 0; index < columns * rows; ++index) {
+        const Vec3 centre = CentreOf(index);
+        if (!walkable[index] || glm::length(Flat(centre - from)) < 1 || glm::length(Flat(centre - to)) < 1)
+            continue;
+        const int column = index % columns, row = index / columns;
+        for (int dz = -1; dz <= 1 && !blocked[index]; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const bool inside =
+                    column + dx >= 0 && column + dx < columns && row + dz >= 0 && row + dz < rows;
+                if (!inside || !walkable[(row + dz) * columns + column + dx]) {
+                    blocked[index] = true;
+                    break;
+                }
+            }
+        }
+    }
+}
+
 bool Route::Clear(int fromCell, int toCell, const std::vector<bool>& blocked) const {
     const Vec3 a = CentreOf(fromCell), b = CentreOf(toCell);
     const int steps = static_cast<int>(glm::length(b - a) / (cell * 0.5f)) + 1;
@@ -170,19 +189,26 @@ int Route::NearestWalkable(Vec3 point) const {
     return best;
 }
 
-std::vector<Vec3> Route::Plan(Vec3 from, Vec3 to) {
+std::vector<Vec3> Route::Plan(Vec3 from, Vec3 to, bool wide) {
     Sample();
     // A player pressed against a table stands where the floor's grid has no cell: it first steps back onto
     // the nearest one, or the straight line would lead into the table.
     if (!walkable[CellAt(from)]) {
         const int nearest = NearestWalkable(from);
         if (nearest >= 0 && nearest != CellAt(to)) {
-            std::vector<Vec3> points = Plan(CentreOf(nearest), to);
+            std::vector<Vec3> points = Plan(CentreOf(nearest), to, wide);
             points.insert(points.begin(), CentreOf(nearest));
             return points;
         }
     }
-    std::vector<Vec3> points = Search(from, to, Zones(from, to));
+    std::vector<bool> blocked = Zones(from, to);
+    std::vector<Vec3> points;
+    if (wide) {
+        std::vector<bool> narrowed = blocked;
+        AddEdges(from, to, narrowed);
+        points = Search(from, to, narrowed);
+    }
+    if (points.empty()) points = Search(from, to, blocked);
     if (points.empty()) points = Search(from, to, std::vector<bool>(walkable.size(), false));
     if (points.empty()) points = {to};
     return points;

@@ -15,7 +15,9 @@ class Route {
 public:
     // The turning points from `from` to `to`, the last one `to` itself. When the zones leave no way, the
     // way ignores them; when the floor leaves none, the straight line.
-    std::vector<Vec3> Plan(Vec3 from, Vec3 to);
+    // With `wide`, the way also keeps a cell clear of the floor's edges, away from the start and the end: for
+    // when the body has caught on a corner that the narrower way hugs.
+    std::vector<Vec3> Plan(Vec3 from, Vec3 to, bool wide = false);
 
     // The floor inside a zone nearest its middle, where a player stands to use it; none when it has no floor.
     std::optional<Vec3> SpotIn(const Bounds& box);
@@ -30,6 +32,8 @@ private:
     std::vector<Vec3> Search(Vec3 from, Vec3 to, const std::vector<bool>& blocked) const;
     bool Clear(int fromCell, int toCell, const std::vector<bool>& blocked) const;
     std::vector<bool> Zones(Vec3 from, Vec3 to) const;
+    // Marks in `blocked` the floor's cells beside a cell without floor, except within a unit of the two ends.
+    void AddEdges(Vec3 from, Vec3 to, std::vector<bool>& blocked) const;
     int CellAt(Vec3 point) const;
     int NearestWalkable(Vec3 point) const;  // -1 when no cell is
     Vec3 CentreOf(int index) const;

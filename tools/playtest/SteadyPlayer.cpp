@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
@@ -80,15 +81,14 @@ SteadyPlayer::SteadyPlayer(Harness& game, std::mt19937& chance, Milestones& mile
 int SteadyPlayer::Money() const { return G::O->PlayerData->money; }
 
 int SteadyPlayer::Spare() const {
-    // Signs come first: what the cheapest one on offer still needs is kept.
+    // Signs come first: what the cheapest one on offer still needs is kept, or the share `keep` of it.
     float next = 0;
     for (PriceSign* sign : FindAll<PriceSign>()) {
         if (Offered(*sign) && !sign->Owner().Get<PurchaseBuildingPoint>() &&
             (next == 0 || sign->realValue < next))
             next = sign->realValue;
     }
-    if (spendAll) return Money();
-    return Money() - static_cast<int>(next);
+    return Money() - static_cast<int>(next * keep);
 }
 
 int SteadyPlayer::Held(int item) const {
@@ -142,10 +142,14 @@ bool SteadyPlayer::WaitFor(const std::function<bool()>& done, float seconds) {
 void SteadyPlayer::Go(Vec3 to, float reach) {
     for (int attempt = 0;; ++attempt) {
         try {
-            const std::vector<Vec3> points = route.Plan(PlayerAt(), to);
-            // A turning point is passed near enough: someone may stand on it, and the way goes on.
+            // After a failed try the way keeps off the edges, where a corner may have caught the body.
+            const std::vector<Vec3> points = route.Plan(PlayerAt(), to, attempt > 0);
+            // A turning point is passed near enough: someone may stand on it, and the way goes on. Every
+            // other retry follows the turns closely instead, since one skipped beside a door sends the body
+            // into its frame.
+            const float turnReach = attempt % 2 == 1 ? 0.25f : 0.6f;
             for (size_t i = 0; i < points.size(); ++i)
-                game.WalkAlong({points[i]}, i + 1 == points.size() ? reach : 0.6f, 20);
+                game.WalkAlong({points[i]}, i + 1 == points.size() ? reach : turnReach, 20);
             return;
         } catch (const LoggedError&) {
             throw;
@@ -423,8 +427,14 @@ bool SteadyPlayer::Fetch(int food) {
 }
 
 bool SteadyPlayer::FeedWorkers() {
-    for (PurchasePoint* desk : FindAll<PurchasePoint>()) {
-        if (!desk->isActive || desk->currentState != State::Sleeping || desk->foodID == 0) continue;
+    // First the workers whose part the game still lacks, as its bars show: feeding one whose part is done
+    // brings the game no nearer.
+    std::vector<PurchasePoint*> hungry;
+    for (PurchasePoint* desk : FindAll<PurchasePoint>())
+        if (desk->isActive && desk->currentState == State::Sleeping && desk->foodID != 0)
+            hungry.push_back(desk);
+    std::ranges::stable_partition(hungry, [](const PurchasePoint* desk) { return !desk->TargetMet(); });
+    for (PurchasePoint* desk : hungry) {
         const int food = desk->foodID;
         const double before = game.Played();
         if (!Fetch(food)) {
@@ -563,11 +573,18 @@ bool SteadyPlayer::BuyInWindow(const std::string& opener, const std::string& win
     for (int page = 0; page < 4; ++page) {
         Object* root = game.Find(window);
         if (!root || !root->IsActive()) break;
-        for (int round = 0; round < 6; ++round) {
+        // A tap may rebuild the window's rows, and with them every button found: each tap is followed by a
+        // fresh look, and a button that bought nothing is not tapped again.
+        std::set<std::string> tried;
+        for (int round = 0; round < 12; ++round) {
             std::vector<Object*> found;
+            root = game.Find(window);
+            if (!root || !root->IsActive()) break;
             CollectNamed(*root, buttons, found);
             bool tapped = false;
             for (Object* button : found) {
+                const std::string path = button->Path();
+                if (tried.contains(path)) continue;
                 const int price = PriceOn(*button);
                 if (price <= 0 || price > Spare()) continue;
                 const Button* press = button->Get<Button>();
@@ -575,15 +592,16 @@ bool SteadyPlayer::BuyInWindow(const std::string& opener, const std::string& win
                 const auto* card = button->GetInParents<EmployeeUpgradeItem>();
                 if (onlyStaff && (!card || card->staffDictId != onlyStaff)) continue;
                 const int before = Money();
-                if (!TapIfOnScreen(button->Path())) continue;
+                tried.insert(path);
+                if (!TapIfOnScreen(path)) continue;
                 game.Play(0.5f);
-                if (Money() < before) {
-                    bought = tapped = true;
-                    break;
-                }
+                bought = bought || Money() < before;
+                tapped = true;
+                break;
             }
             if (!tapped) break;
         }
+        if (!root || !root->IsActive()) break;
         // On down the list.
         const Object* scroll = list.empty() ? nullptr : root->FindBelow(list);
         if (!scroll || !scroll->Rectangle()) break;
@@ -609,10 +627,10 @@ bool SteadyPlayer::HireStaff() {
     const bool asked = (Tutorial::tutorialStep == 9 || Tutorial::tutorialStep == 10) && !upgraded;
     if (game.Played() < nextStaffVisit && !(asked && Money() >= 50)) return false;
     nextStaffVisit = game.Played() + 90;
-    spendAll = asked;
+    keep = asked ? 0.0f : 1.0f;
     onlyStaff = asked ? helperStaff : 0;
     BuyInWindow("StaffButton", "StaffUpgradeWindow", {"HireButton", "Money"}, "");
-    spendAll = false;
+    keep = 1;
     onlyStaff = 0;
     return true;
 }
@@ -623,6 +641,12 @@ bool SteadyPlayer::UpgradeEquipment() {
     if (Tutorial::tutorialStep < 11) return false;
     if (game.Played() < nextEquipmentVisit) return false;
     nextEquipmentVisit = game.Played() + 120;
+    // Faster machines make the food that the workers wait for: in a full office, where many wait, that is
+    // worth half of what the next sign needs.
+    const auto desks =
+        std::ranges::count_if(FindAll<PurchasePoint>(), [](auto* desk) { return desk->isActive; });
+    keep = desks >= 8 ? 0.5f : 1.0f;
     BuyInWindow("EquipmentButton", "EquipmentWindow", {"MoneyButton"}, "Machines");
+    keep = 1;
     return true;
 }

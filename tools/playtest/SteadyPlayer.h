@@ -78,6 +78,6 @@ protected:
     int gamesStarted = 0;
     double nextStaffVisit = 60;  // seconds of this run's game time
     double nextEquipmentVisit = 90;
-    bool spendAll = false;  // the whole purse may go on staff, as the tutorial asks
-    int onlyStaff = 0;      // the staff row whose card alone is bought from, or 0 for any
+    float keep = 1;  // the share of the next sign's price that spending leaves: none while the tutorial asks
+    int onlyStaff = 0;  // the staff row whose card alone is bought from, or 0 for any
 };

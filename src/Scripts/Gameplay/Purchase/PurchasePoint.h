@@ -69,6 +69,8 @@ public:
     void WorkerArrived();
     // A new game calls a resting worker back to the desk.
     void CallBack();
+    // The desk's counter reached its target, as the game stands now.
+    bool TargetMet() const;
 
 private:
     void OnCreate() override;
@@ -86,8 +88,6 @@ private:
     void CheckStatus();
     void FindPointOfInterest();
     Routine SpawnWorker(std::string actionType);
-    // The desk's counter reached its target, as the game stands now.
-    bool TargetMet() const;
     void StartTyping();
     void StopTyping();
     void SeatedPose(const std::string& state);
