@@ -47,6 +47,9 @@ constexpr double walkerBound = 30;
 constexpr double deskBound = 180;
 // A helper's errand: a walk, a hand-over of a few items at 0.5 s each, and a truck called every 30 s.
 constexpr double helperBound = 150;
+// A helper with discs waits for the truck, called every 30 s; each hand-over of the player's that leaves its
+// hands without a disc sends an arriving truck off again, so a busy player can keep it waiting for minutes.
+constexpr double truckWaitBound = 420;
 
 std::string Where(Vec3 at) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z); }
 
@@ -279,8 +282,11 @@ void Audit::CheckProgress(double gameTime) {
     }
     for (HelperController* helper : FindAll<HelperController>()) {
         const auto status = helper->workerStatus;
-        Expect("helper", std::to_string(static_cast<int>(status)), gameTime,
-               status == HelperController::HelperStatus::Idle ? 1e30 : helperBound, "the helper");
+        using Helper = HelperController::HelperStatus;
+        const double bound = status == Helper::Idle                     ? 1e30
+                             : status == Helper::CourierWaitingForTruck ? truckWaitBound
+                                                                        : helperBound;
+        Expect("helper", std::to_string(static_cast<int>(status)), gameTime, bound, "the helper");
     }
     for (BusController* bus : FindAll<BusController>()) {
         const auto state = bus->currentState;

@@ -209,6 +209,15 @@ bool SteadyPlayer::AnswerWindows() {
 }
 
 bool SteadyPlayer::AnswerTopWindow() {
+    // An advert between two moments of play stops the game and covers everything until it is closed.
+    for (const char* way : {"House Advert/Panel/Continue/Face", "House Advert/Panel/Close"}) {
+        if (game.Visible(way)) {
+            game.Play(0.5f);
+            game.Tap(way);
+            game.Play(0.5f);
+            return true;
+        }
+    }
     // The newest window is on top.
     const std::vector<PopupController*> windows = FindAll<PopupController>();
     for (auto each = windows.rbegin(); each != windows.rend(); ++each) {
