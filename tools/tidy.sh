@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the sources in the release build's compile database,
-# and fails if it reports anything. Folders given limit it to those (default: the engine's layers), e.g.
+# and fails if it reports anything. Folders given limit it to those (default: the game and the tools that
+# are kept quiet), e.g.
 #   tools/tidy.sh src/Engine src/Platform
 # Configure the release preset first; with --fix it applies the fixes that the checks offer.
 set -euo pipefail
@@ -15,7 +16,7 @@ if [ "${1:-}" = --fix ]; then
     shift
 fi
 folders=("$@")
-[ ${#folders[@]} -gt 0 ] || folders=(src/Platform src/Globals src/Engine)
+[ ${#folders[@]} -gt 0 ] || folders=(src tools/bake tools/devices tools/bench_render)
 
 # One pattern for the files to check and one for the headers that they report on.
 root=$(pwd)

@@ -40,7 +40,7 @@ void BuildScene() {
     const auto add = [](Vec3 at, MeshRef mesh, bool still) -> MeshRenderer& {
         Object& object = Object::Create("Thing");
         object.SetPosition(at);
-        MeshRenderer& renderer = object.Add<MeshRenderer>();
+        auto& renderer = object.Add<MeshRenderer>();
         renderer.mesh = std::move(mesh);
         renderer.isStatic = still;
         return renderer;
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
         // The first frames upload meshes and compile shaders.
         if (frame >= 10) times.push_back(took.count());
     }
-    if (!savePath.empty()) SavePng(renderer.ReadPixels(), savePath);
+    if (!savePath.empty()) SavePng(WorldRenderer::ReadPixels(), savePath);
     std::sort(times.begin(), times.end());
     const WorldRenderer::Stats& stats = renderer.LastFrame();
     std::printf("triangles: %d in the picture, %d in the shadow map; draw calls %d, culled %d\n",

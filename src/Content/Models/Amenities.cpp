@@ -30,7 +30,10 @@ constexpr Color gold = Rgb(0xFFC83D);
 MeshRef ToiletCabin() {
     static const MeshRef mesh = [] {
         MeshBuilder cabin;
-        const float w = cabinWidth, d = cabinDepth, h = 1.6f, t = 0.06f;
+        const float w = cabinWidth;
+        const float d = cabinDepth;
+        const float h = 1.6f;
+        const float t = 0.06f;
         // Back and sides, on short feet, open at the front.
         cabin.Box({0, h / 2 + 0.08f, -d / 2 + t / 2}, {w, h, t}, cabinWall, 0.02f);
         for (const float x : {-w / 2 + t / 2, w / 2 - t / 2}) {
@@ -98,7 +101,10 @@ MeshRef RepairBench() {
 MeshRef AquariumCabinet() {
     static const MeshRef mesh = [] {
         MeshBuilder tank;
-        const float l = aquariumLength, d = 0.7f, base = 0.7f, h = 0.85f;
+        const float l = aquariumLength;
+        const float d = 0.7f;
+        const float base = 0.7f;
+        const float h = 0.85f;
         tank.Box({0, base / 2, 0}, {l, base, d}, woodDark, 0.03f);
         for (const float x : {-l / 4, l / 4})
             tank.Box({x, base / 2, d / 2 + 0.005f}, {l / 2 - 0.12f, base - 0.16f, 0.01f}, wood, 0.01f);
@@ -161,7 +167,9 @@ MeshRef Fish(Color body, Color fin) {
 MeshRef FootballTable() {
     static const MeshRef mesh = [] {
         MeshBuilder table;
-        const float l = 1.5f, w = 0.85f, top = 0.85f;
+        const float l = 1.5f;
+        const float w = 0.85f;
+        const float top = 0.85f;
         table.Box({0, top - 0.1f, 0}, {l, 0.2f, w}, woodDark, 0.03f)
             .Box({0, top - 0.01f, 0}, {l - 0.12f, 0.02f, w - 0.12f}, pitch, 0.0f)
             .Box({0, top - 0.0f, 0}, {0.02f, 0.005f, w - 0.12f}, porcelain, 0.0f);

@@ -38,7 +38,7 @@ constexpr Color seed = Rgb(0xFFF4D6);
 constexpr Color cheese = Rgb(0xFFC83D);
 constexpr Color lettuce = Rgb(0x7BC05A);
 
-MeshRef Once(MeshBuilder builder) { return builder.Build(); }
+MeshRef Once(const MeshBuilder& builder) { return builder.Build(); }
 
 }  // namespace
 

@@ -38,7 +38,6 @@ namespace p = palette;
 
 namespace {
 
-constexpr float padSize = 0.8f;
 constexpr char coinsBagTemplate[] = "Props/CoinsBag";
 
 Object& Built(Object& office, int room) { return office.Child("Room" + std::to_string(room) + "/Built"); }
@@ -102,9 +101,9 @@ void BuildToilet(Object& office) {
         place.SetLocalEuler({0, 180, 0});
         AddSolid(AddProp(place, "Model", models::ToiletCabin(), Vec3(0)), {0, 0, -0.1f},
                  {models::cabinWidth, 1.7f, models::cabinDepth - 0.2f});
-        toilet.tooltipControllers.push_back(AddLabel(place, {0, 2.35f, 0.3f}, {"ToiletRoll"}));
+        toilet.tooltipControllers.emplace_back(AddLabel(place, {0, 2.35f, 0.3f}, {"ToiletRoll"}));
         CircleTimerController& ring = AddRing(place, {0, 2.4f, 0.3f}, "Icons/Toilet", p::info);
-        toilet.circleTimers.push_back(ring);
+        toilet.circleTimers.emplace_back(ring);
     }
     AddStand(room, {.name = "RollStand", .food = "ToiletRoll", .at = {-7.95f, 0, 11.35f}, .heading = 180});
 }
@@ -339,6 +338,7 @@ void BuildStreetDoors(Object& office) {
     for (const char* side : {"Left", "Right"}) {
         const float x = side[0] == 'L' ? -panel / 2 : panel / 2;
         Object& door = root.AddChild(side, {x, 0, 0});
+        // They slide open for every walker, so they are drawn apart from the still furniture.
         AddMovingProp(door, "Frame", models::DoorPanel(panel, height), Vec3(0));
         Object& pane = AddMovingProp(door, "Pane", models::DoorPane(panel, height), Vec3(0));
         auto& glass = pane.Require<MeshRenderer>();
@@ -368,7 +368,7 @@ void BuildAdsPoints(Object& office) {
         {3.6f, 0, 6.4f}, {-3.2f, 0, 5.2f}, {-4.6f, 0, 8.2f}, {4.8f, 0, 2.0f}, {0.6f, 0, 7.6f}};
     int number = 0;
     for (const Vec3 at : places)
-        spots.adsPoints.push_back(root.AddChild("Spot" + std::to_string(++number), at));
+        spots.adsPoints.emplace_back(root.AddChild("Spot" + std::to_string(++number), at));
     spots.bagPrefab = LoadTemplate(coinsBagTemplate);
 }
 

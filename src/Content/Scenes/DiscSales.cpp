@@ -220,7 +220,7 @@ void BuildPrinter(Object& office) {
                 (static_cast<float>(column) - static_cast<float>(shelfColumns - 1) / 2) * shelfStep;
             const Vec3 at{x, models::discShelfTop + static_cast<float>(layer) * models::discCaseHeight,
                           -0.08f};
-            controller.items.push_back(
+            controller.items.emplace_back(
                 shelf.AddChild("Place" + std::to_string(controller.items.size() + 1), at));
         }
     }

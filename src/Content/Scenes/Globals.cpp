@@ -50,10 +50,10 @@ constexpr float loadingScreenHold = 0.6f;
 DataManager& AddDatabase(Object& globals, const std::string& name, const std::string& fileName,
                          SqlAccess::Place place, const std::string& types) {
     Object& object = globals.AddChild(name);
-    SqlAccess& access = object.Add<SqlAccess>();
+    auto& access = object.Add<SqlAccess>();
     access.fileName = fileName;
     access.place = place;
-    DataManager& manager = object.Add<DataManager>();
+    auto& manager = object.Add<DataManager>();
     manager.dataTypesNamespace = types;
     manager.isReadOnly = place == SqlAccess::Place::Shipped;
     return manager;
@@ -73,7 +73,7 @@ void AddPlayerServices(Object& globals, Global& global) {
 void BuildMain() {
     Object& globals = Object::Create("Globals");
     globals.Add<DoNotDestroy>();
-    Global& global = globals.Add<Global>();
+    auto& global = globals.Add<Global>();
     global.Settings = globals.Add<Settings>();
     global.Variables = globals.Add<Variables>();
 
@@ -88,21 +88,21 @@ void BuildMain() {
     global.Dictionary = dictionary;
     DataManager& texts = AddDatabase(globals, "Texts", "texts.db", SqlAccess::Place::Shipped, "L10nTypes");
     // The texts are written in English and Russian; the neighbours of Russian read it before English.
-    LocalizationManager& l10n = texts.Owner().Add<LocalizationManager>();
+    auto& l10n = texts.Owner().Add<LocalizationManager>();
     l10n.supportedLanguages = {Language::English, Language::Russian};
     l10n.invalidLanguages = {{"Ukrainian", Language::Ukrainian, Language::Russian},
                              {"Belarusian", Language::Belarusian, Language::Russian}};
     global.L10n = l10n;
 
     global.EventsServer = AddService<EventsServer>(globals, "EventsServer");
-    SceneLoader& loader = AddService<SceneLoader>(globals, "SceneLoader");
+    auto& loader = AddService<SceneLoader>(globals, "SceneLoader");
     loader.loadingSceneName = "LoadingScene";
     loader.delayBeforHideLoadingScene = loadingScreenHold;
     global.SceneLoader = loader;
 
     Object& audio = globals.AddChild("SimpleAudioManager");
     audio.Add<AudioSource>().SetVolume(0.8f);
-    SimpleAudioManager& sounds = audio.Add<SimpleAudioManager>();
+    auto& sounds = audio.Add<SimpleAudioManager>();
     sounds.audioClips = effects;
     sounds.musicTracks = tunes;
     global.SimpleAudioManager = sounds;
@@ -111,7 +111,7 @@ void BuildMain() {
     global.AdsAgent = AddService<AdsAgent>(globals, "AdsAgent");
     AddPlayerServices(globals, global);
 
-    onGlobalsLoaded& next = Object::Create("onGlobalsLoaded").Add<onGlobalsLoaded>();
+    auto& next = Object::Create("onGlobalsLoaded").Add<onGlobalsLoaded>();
     next.nextSceneIndex = onGlobalsLoaded::SceneIndex::Scene1;
     next.scenesIndexes[1] = "Main Office";
 }
@@ -161,17 +161,17 @@ void BuildLoadingScene() {
 
     Object& track = Centred(root, "Track", {0, -480}, {760, 76});
     track.Add<Image>(Sliced("Ui/Round", deep));
-    Image& bar = Stretched(track, "Bar", 8)
-                     .Add<Image>(Image::Options{.sprite = "Ui/Round",
-                                                .color = palette::coins,
-                                                .type = Image::Type::Filled,
-                                                .fillAmount = 0,
-                                                .raycastTarget = false});
+    auto& bar = Stretched(track, "Bar", 8)
+                    .Add<Image>(Image::Options{.sprite = "Ui/Round",
+                                               .color = palette::coins,
+                                               .type = Image::Type::Filled,
+                                               .fillAmount = 0,
+                                               .raycastTarget = false});
     Text& percent =
         Centred(root, "Percent", {0, -390}, {400, 80})
             .Add<Text>(Text::Options{
                 .text = "0%", .fontSize = 56, .weight = FontWeight::ExtraBold, .color = palette::quietText});
-    LoadingProgress& progress = root.Add<LoadingProgress>();
+    auto& progress = root.Add<LoadingProgress>();
     progress.bar = bar;
     progress.label = percent;
 }

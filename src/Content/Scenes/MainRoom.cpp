@@ -27,7 +27,7 @@ void AddWallAlongX(MeshBuilder& shell, MeshBuilder& glass, float z, float west, 
     const float length = east - west;
     const float middle = (west + east) / 2;
     const float face = z + inward * (t / 2 + 0.005f);
-    if (windows.size() == 0) {
+    if (windows.empty()) {
         shell.Box({middle, height / 2, z}, {length, height, t}, p::wall, 0.02f);
     } else {
         shell.Box({middle, sill / 2, z}, {length, sill, t}, p::wall, 0.02f)
@@ -58,8 +58,10 @@ void AddWallAlongZ(MeshBuilder& shell, MeshBuilder& glass, float x, float south,
     // Built along X, then turned a quarter about the vertical so that its inner face (+Z) points along
     // `inward`; the turn maps X to -Z for the west wall and to +Z for the east one.
     std::vector<float> along;
+    along.reserve(windows.size());
     for (const float z : windows) along.push_back(inward > 0 ? -z : z);
-    MeshBuilder wall, pane;
+    MeshBuilder wall;
+    MeshBuilder pane;
     if (inward > 0) {
         AddWallAlongX(wall, pane, 0, -north, -south, height, along, windowWidth, 1);
     } else {

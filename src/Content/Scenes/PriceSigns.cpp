@@ -9,6 +9,7 @@
 #include "Engine/Ui/Canvas.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 #include "Scripts/Gameplay/Purchase/PriceSign.h"
 
 namespace p = palette;
@@ -47,6 +48,7 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     label.Add<RectTransform>(Placement{.size = {2.6f, 1.35f}});
     label.SetLocalPosition(priceLabelAt);  // after the rectangle, which puts it at its parent's origin
     label.Add<Canvas>(Canvas::Options{.mode = Canvas::Mode::World, .billboard = true});
+    label.Add<ClearOfScreenButtons>();
     Element(label, "Title", {0, 0.47f}, {2.6f, 0.4f})
         .Add<Text>(Text::Options{
             .fontSize = 0.34f, .wrap = false, .outlineWidth = 0.04f, .shrinkToFit = true, .minSize = 0.22f});

@@ -126,7 +126,10 @@ Vec3 Inward(const RoomPlace& place) { return {place.inward.x, 0, place.inward.y}
 
 void AddShell(Object& room, const RoomPlace& place) {
     MeshBuilder shell;
-    const float w = place.west, e = place.east, s = place.south, n = place.north;
+    const float w = place.west;
+    const float e = place.east;
+    const float s = place.south;
+    const float n = place.north;
     // Walls toward the camera, on the street side, are low.
     const float southHeight = s <= roomSouth ? lowWallHeight : wallHeight;
     if (place.walls & West) WallWithDoor(shell, room, {w, s}, {w, n}, wallHeight, place.door);
@@ -139,7 +142,10 @@ void AddShell(Object& room, const RoomPlace& place) {
 
 void AddBuilt(Object& built, const RoomPlace& place) {
     MeshBuilder floor;
-    const float w = place.west, e = place.east, s = place.south, n = place.north;
+    const float w = place.west;
+    const float e = place.east;
+    const float s = place.south;
+    const float n = place.north;
     floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, place.floor, 0);
     for (float z = s + 0.6f; z < n - 0.01f; z += 0.6f) {
         floor.Box({(w + e) / 2, 0.009f, z}, {e - w, 0.002f, 0.025f}, place.floor.Darker(0.08f), 0);
@@ -159,7 +165,10 @@ void AddBuilt(Object& built, const RoomPlace& place) {
 }
 
 void AddSite(Object& site, const RoomPlace& place) {
-    const float w = place.west, e = place.east, s = place.south, n = place.north;
+    const float w = place.west;
+    const float e = place.east;
+    const float s = place.south;
+    const float n = place.north;
     MeshBuilder floor;
     floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, concrete, 0);
     for (float x = w + 1.5f; x < e - 0.5f; x += 1.5f) {

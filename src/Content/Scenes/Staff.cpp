@@ -66,7 +66,7 @@ WishesCloudController& AddWishCloud(Object& person) {
         .Add<Image>({.sprite = "Ui/Cloud", .preserveAspect = true, .raycastTarget = false});
     auto& wishes = cloud.Add<WishesCloudController>();
     for (const char* food : wishedFoods)
-        wishes.food.push_back(&Icon(cloud, food, std::string("Food/") + food));
+        wishes.food.emplace_back(&Icon(cloud, food, std::string("Food/") + food));
     wishes.toiletIcon = &Icon(cloud, "Toilet", "Icons/Toilet");
     wishes.fireIcon = &Icon(cloud, "Fire", "Icons/Fire");
     return wishes;

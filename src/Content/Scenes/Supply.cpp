@@ -67,7 +67,7 @@ TooltipController& AddLabel(Object& zone, Vec3 at, const std::vector<std::string
         Object& icon = AddElement(icons, food, {0, 0}, {0.38f, 0.38f});
         icon.Add<Image>(
             Image::Options{.sprite = "Food/" + food, .preserveAspect = true, .raycastTarget = false});
-        label.icons.push_back(icon);
+        label.icons.emplace_back(icon);
     }
     label.value = AddElement(sign, "Value", {0.15f, 0}, {0.6f, 0.4f})
                       .Add<Text>(Text::Options{
@@ -99,7 +99,7 @@ std::vector<Ref<Object>> AddPlaces(Object& parent, Vec3 origin, int columns, int
                 const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) / 2) * across;
                 const float z = (static_cast<float>(rows - 1) / 2 - static_cast<float>(row)) * deep;
                 const Vec3 at = origin + Vec3(x, static_cast<float>(layer) * layerHeight, z);
-                places.push_back(parent.AddChild("Place" + std::to_string(places.size() + 1), at));
+                places.emplace_back(parent.AddChild("Place" + std::to_string(places.size() + 1), at));
             }
         }
     }
@@ -228,7 +228,7 @@ Object& AddStand(Object& parent, const StandOptions& options) {
             const Vec3 at((static_cast<float>(column) - static_cast<float>(options.columns - 1) / 2) * across,
                           standTop,
                           (static_cast<float>(row) - static_cast<float>(options.rows - 1) / 2) * deep);
-            dispenser.items.push_back(Instantiate(food, stand.ToWorld(at), stand.Rotation(), &stand));
+            dispenser.items.emplace_back(Instantiate(food, stand.ToWorld(at), stand.Rotation(), &stand));
         }
     }
 

@@ -185,7 +185,7 @@ ButtonParts MakeButton(Object& parent, const std::string& name, const Placement&
 
 ButtonAdvanced& OnPress(const ButtonParts& button, std::function<void()> action) {
     auto& behaviour = button.root.Add<ButtonAdvanced>();
-    Animator* animator = button.root.Get<Animator>();
+    auto* animator = button.root.Get<Animator>();
     behaviour.AnimatorComponent = animator ? animator : &button.root.Add<Animator>(ButtonAnimations());
     behaviour.isScrollView = button.button == nullptr;
     if (action) behaviour.onClickAction.Listen(button.root, [action = std::move(action)] { action(); });
@@ -204,13 +204,13 @@ BarParts Bar(Object& parent, const std::string& name, const Placement& placement
     const float badge = height + 14;
     Object& track =
         Rounded(root, "Track", Inset(badge / 2, 0, 0, 0), theme::track, height / 2, false).Owner();
-    Image& fill = Element(track, "Fill", Fill(5))
-                      .Add<Image>(Image::Options{.sprite = "Ui/Round",
-                                                 .color = color,
-                                                 .type = Image::Type::Filled,
-                                                 .fillAmount = 0,
-                                                 .pixelsPerUnit = roundCorner / (height / 2 - 5),
-                                                 .raycastTarget = false});
+    auto& fill = Element(track, "Fill", Fill(5))
+                     .Add<Image>(Image::Options{.sprite = "Ui/Round",
+                                                .color = color,
+                                                .type = Image::Type::Filled,
+                                                .fillAmount = 0,
+                                                .pixelsPerUnit = roundCorner / (height / 2 - 5),
+                                                .raycastTarget = false});
     Text& value = Label(track, "Value", Inset(badge / 2 + 4, 16, 0, 0),
                         {.size = std::max(theme::minTextSize, height * 0.62f),
                          .weight = FontWeight::Black,

@@ -85,7 +85,7 @@ void AddFeaturesScreen(Object& body, PublishingController& window) {
     window.featuresContainer = &grid;
     window.featureItemPrefab = {"Feature", BuildFeatureRow};
     ContinueButton(screen, window);
-    window.screensList.push_back(&screen);
+    window.screensList.emplace_back(&screen);
 }
 
 // The two timed bars: a picture of the game at work, and the line of what is being done.
@@ -97,13 +97,13 @@ void AddTimedScreen(Object& body, PublishingController& window, const std::strin
     kit::Rounded(picture, "Back", kit::Fill(), theme::card, 40, false);
     cover = &kit::Icon(picture, "Cover", kit::Fill(26), "Icons/Disc");
     kit::Icon(picture, "Badge", kit::At({1, 0}, Vec2(110), {40, -30}), sprite);
-    window.screensList.push_back(&screen);
+    window.screensList.emplace_back(&screen);
 }
 
 void AddBugScreens(Object& body, PublishingController& window) {
     Object& check = Screen(body, "BugCheck", true);
     Heading(check, "pub_bug_hunt", 10);
-    window.screensList.push_back(&check);
+    window.screensList.emplace_back(&check);
 
     Object& result = Screen(body, "BugResult", true);
     Object& line = kit::Element(result, "Result", kit::At({0.5f, 1}, {820, 110}, {0, -20}));
@@ -114,7 +114,7 @@ void AddBugScreens(Object& body, PublishingController& window) {
         &kit::Label(line, "Text", kit::Inset(120, 30, 8, 8),
                     {.size = theme::headingSize, .weight = FontWeight::Black, .wrap = false});
     ContinueButton(result, window);
-    window.screensList.push_back(&result);
+    window.screensList.emplace_back(&result);
 
     // The bugs stand in one row on a shelf, across both screens.
     Object& row = kit::Rounded(body, "Bugs",
@@ -145,7 +145,7 @@ void AddReviewsScreen(Object& body, PublishingController& window, ReviewWindowCo
     reviews.publishingController = &window;
     window.reviewWindowController = &reviews;
     ContinueButton(screen, window);
-    window.screensList.push_back(&screen);
+    window.screensList.emplace_back(&screen);
 }
 
 // A breather between the critics and the numbers: the discs come off the press.
@@ -160,7 +160,7 @@ void AddPressScreen(Object& body, PublishingController& window) {
     kit::Label(screen, "Text", kit::At({0.5f, 1}, {860, 300}, {0, -720}),
                {.key = "pub_press_text", .size = theme::bodySize, .color = theme::quietText});
     ContinueButton(screen, window);
-    window.screensList.push_back(&screen);
+    window.screensList.emplace_back(&screen);
 }
 
 // One line of the summary: an icon, what it is, and its value on the right.
@@ -183,7 +183,7 @@ void AddSummaryScreen(Object& body, PublishingController& window) {
     window.summaryBugs = &SummaryRow(screen, "Bugs", 136, "Icons/Bug", "pub_summary_bugs");
     window.summaryCopies = &SummaryRow(screen, "Discs", 272, "Icons/Disc", "pub_summary_discs");
     ContinueButton(screen, window, "pub_release", kit::Style::Coins);
-    window.screensList.push_back(&screen);
+    window.screensList.emplace_back(&screen);
 }
 
 }  // namespace

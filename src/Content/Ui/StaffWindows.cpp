@@ -70,8 +70,7 @@ StaffUpgradeButton& ParamButton(Object& column, EmployeeUpgradeItem& card, int p
                    {.key = "staff_max", .size = theme::bodySize, .weight = FontWeight::Black}, nullptr);
     button.blockLevelLock =
         StillBlock(root, "Lock", theme::track, "Icons/Lock",
-                   {.text = "LVL 2", .size = theme::bodySize, .weight = FontWeight::Black, .wrap = false},
-                   &button.LevelValue);
+                   {.size = theme::bodySize, .weight = FontWeight::Black, .wrap = false}, &button.LevelValue);
     button.ShowOnly(button.blockAds.Get());
     return button;
 }
@@ -102,7 +101,7 @@ void StaffCard(Object& list, StaffUpgradePopup& window, const Kind& kind) {
     auto& card = root.Add<EmployeeUpgradeItem>();
     card.staffDictId = kind.id;
     card.staffUpgradePopup = window;
-    window.staffBlocks.push_back(card);
+    window.staffBlocks.emplace_back(card);
 
     Object& photo = kit::Element(root, "Photo", kit::At({0, 1}, Vec2(150), {24, -24}));
     kit::Rounded(photo, "Back", kit::Fill(), theme::panel, 28, false);

@@ -529,11 +529,13 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     ASSERT_TRUE(Point(1).useDestination);
     PointOfInterest& spot = *Point(1).useDestination;
     EXPECT_TRUE(spot.reserved);
-    EXPECT_FALSE(game->Visible("Desk1/Worker"));
     ASSERT_TRUE(FindByName("Worker1")) << "the walking copy, about to set off";
+    // The seated worker fades out of its chair meanwhile.
+    game->Play(0.7f);
+    EXPECT_FALSE(game->Visible("Desk1/Worker"));
     // A game created within the second before the worker sets off.
     const auto created = StartGameInDevelopment(10);
-    game->Play(1);
+    game->Play(0.5f);
     EXPECT_EQ(Point(1).currentState, State::Working);
     EXPECT_FALSE(spot.reserved);
     EXPECT_TRUE(game->Visible("Desk1/Worker"));

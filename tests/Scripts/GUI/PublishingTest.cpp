@@ -111,8 +111,8 @@ TEST_F(Release, AFinishedGameIsPublishedWithTheWorkedFiguresAfterTheNextLaunch) 
     EXPECT_TRUE(FindFirst<PrinterController>()->isManufacturing) << "the printer starts on the order";
     EXPECT_EQ(G::O->PlayerData->currentGame, nullptr);
     EXPECT_EQ(G::O->PlayerData->money, balance);
-    EXPECT_FALSE(game.Visible("Dimmer"));
     game.Play(1.2f);
+    EXPECT_FALSE(game.Visible("Dimmer"));
     EXPECT_EQ(PublishingWindows(), 0);
     EXPECT_EQ(game.devices.adverts.interstitialsShown, 0) << "an odd id asks for no advert";
 }

@@ -24,14 +24,15 @@ void Sound::Mix(const Sound& layer, float start) {
 
 void Sound::SetLoudness(float decibels) {
     const size_t window = SamplesIn(loudnessWindow);
-    double energy = 0, highest = 0;
+    double energy = 0;
+    double highest = 0;
     for (size_t i = 0; i < samples.size(); ++i) {
         energy += std::pow(samples[i], 2);
         if (i >= window) energy -= std::pow(samples[i - window], 2);
         highest = std::max(highest, energy);
     }
     if (highest == 0) throw std::runtime_error("a silent sound has no loudness to set");
-    Scale(Gain(decibels) / std::sqrt(highest / window));
+    Scale(static_cast<float>(Gain(decibels) / std::sqrt(highest / window)));
 }
 
 void Sound::KeepHeadroom() { Scale(std::min(1.f, Gain(highestPeak) / Peak())); }
@@ -42,7 +43,7 @@ void Sound::Trim() {
         std::find_if(samples.rbegin(), samples.rend(), [&](float s) { return std::abs(s) > floor; });
     const size_t fade = SamplesIn(fadeTime);
     samples.resize((samples.rend() - last) / channels * channels + fade);
-    for (size_t i = 0; i < fade; ++i) samples.rbegin()[i] *= static_cast<float>(i) / fade;
+    for (size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= static_cast<float>(i) / fade;
     samples.insert(samples.begin(), SamplesIn(leadIn), 0);
 }
 

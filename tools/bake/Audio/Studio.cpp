@@ -22,7 +22,8 @@ void RunSox(std::initializer_list<std::vector<std::string>> parts, const std::st
 }  // namespace
 
 Sound Studio::Play(const fs::path& score, const std::string& place) const {
-    const fs::path midi = scratch / "score.mid", wave = scratch / "score.wav";
+    const fs::path midi = scratch / "score.mid";
+    const fs::path wave = scratch / "score.wav";
     fs::remove(midi);
     RunProgram({"abc2midi", score, "-silent", "-o", midi}, place);
     RunProgram({"fluidsynth", "--no-midi-in", "--no-shell", "--quiet", "--chorus=0", "--sample-rate=" + rate,

@@ -17,7 +17,7 @@ namespace {
 template <class T>
 std::vector<T> List(const CsvRow& row, const std::string& column) {
     std::istringstream cell(row.Text(column));
-    const std::vector<T> values(std::istream_iterator<T>(cell), {});
+    std::vector<T> values(std::istream_iterator<T>(cell), {});
     if (values.empty() || !cell.eof()) throw BakeError(row.place, "the list of " + column + " is malformed");
     return values;
 }

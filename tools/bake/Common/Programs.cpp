@@ -9,6 +9,7 @@
 
 void RunProgram(std::vector<std::string> command, const std::string& place) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size());
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -14,6 +14,7 @@ namespace {
 // The languages that the text tables have columns for, in their order.
 const std::vector<std::string> languages = [] {
     std::vector<std::string> names;
+    names.reserve(textLanguageCount);
     for (int at = 0; at < textLanguageCount; ++at)
         names.emplace_back(LanguageName(static_cast<Language>(at)));
     return names;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 std::optional<Atlas::Place> Atlas::Add(const Picture& picture) {
-    const int width = picture.width + 2 * margin, height = picture.height + 2 * margin;
+    const int width = picture.width + 2 * margin;
+    const int height = picture.height + 2 * margin;
     Place best{0, size};
     for (int x = 0; x + width <= size; ++x) {
         if (x > 0 && filledTo[x] == filledTo[x - 1]) continue;

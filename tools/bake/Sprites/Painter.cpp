@@ -35,7 +35,7 @@ fs::path Painter::Paint(const std::string& name) {
     const std::string svg = WithPictureFiles(drawing);
     underWay.erase(name);
 
-    const fs::path png = FileFor(svg);
+    fs::path png = FileFor(svg);
     if (fs::exists(png)) return png;
     const fs::path source = fs::path(png).replace_extension(".svg");
     WriteFile(source, svg);
@@ -49,7 +49,8 @@ std::string Painter::WithPictureFiles(const Drawing& drawing) {
     std::string svg = drawing.svg;
     const auto replaceLinks = [&](const std::string& scheme, const auto& paint) {
         for (size_t at; (at = svg.find('"' + scheme)) != std::string::npos;) {
-            const size_t start = at + 1, length = svg.find('"', start) - start;
+            const size_t start = at + 1;
+            const size_t length = svg.find('"', start) - start;
             const fs::path file = paint(svg.substr(start, length).substr(scheme.size()));
             svg.replace(start, length, file.filename());
         }
@@ -63,7 +64,7 @@ std::string Painter::WithPictureFiles(const Drawing& drawing) {
 }
 
 fs::path Painter::PaintEmoji(const std::string& emoji, const std::string& place) {
-    const fs::path png = FileFor(emoji);
+    fs::path png = FileFor(emoji);
     if (fs::exists(png)) return png;
     SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, emoji.c_str(), {255, 255, 255, 255});
     if (!glyph) throw BakeError(place, TTF_GetError());

@@ -1,6 +1,7 @@
 #include "bake/Sprites/Picture.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <queue>
 
@@ -16,7 +17,9 @@ constexpr int faintestTrustedAlpha = 8;
 
 }  // namespace
 
-Picture Picture::Blank(int width, int height) { return {width, height, std::vector<Pixel>(width * height)}; }
+Picture Picture::Blank(int width, int height) {
+    return {width, height, std::vector<Pixel>(static_cast<size_t>(width) * height)};
+}
 
 Picture Picture::Load(const std::filesystem::path& png) {
     SDL_Surface* surface = IMG_Load(png.c_str());
@@ -30,7 +33,7 @@ Picture Picture::Take(SDL_Surface* surface) {
     if (!rgba) throw std::runtime_error(SDL_GetError());
     Picture picture = Blank(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
         std::memcpy(&picture.At(0, y), row, rgba->w * sizeof(Pixel));
     }
     SDL_FreeSurface(rgba);
@@ -60,7 +63,8 @@ void Picture::BleedColour() {
     }
     for (; !front.empty(); front.pop()) {
         const Pixel source = pixels[front.front()];
-        const int x = front.front() % width, y = front.front() / width;
+        const int x = front.front() % width;
+        const int y = front.front() / width;
         for (const auto& [toX, toY] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
             const int to = toY * width + toX;
             if (toX < 0 || toX >= width || toY < 0 || toY >= height || coloured[to]) continue;

@@ -7,7 +7,7 @@
 
 void ButtonAdvanced::OnStart() {
     if (!AnimatorComponent) {
-        if (Animator* own = Get<Animator>()) {
+        if (auto* own = Get<Animator>()) {
             AnimatorComponent = own;
         } else {
             AnimatorComponent = &Owner().Add<Animator>(LoadAnimations("Button"));

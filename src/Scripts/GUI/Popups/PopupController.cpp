@@ -33,7 +33,7 @@ const char* PopupController::ShowState(PopupAnimationType type) { return StatesO
 const char* PopupController::HideState(PopupAnimationType type) { return StatesOf(type).hide; }
 
 void PopupController::Show() {
-    if (Animator* animator = Get<Animator>()) {
+    if (auto* animator = Get<Animator>()) {
         animator->Rebind();
         animator->Play(ShowState(popupAnimationType));
     }
@@ -42,8 +42,7 @@ void PopupController::Show() {
 }
 
 void PopupController::ShowWithDimmer() {
-    if (G::O && G::O->popupGUI && G::O->popupGUI->overlayObject)
-        G::O->popupGUI->overlayObject->SetActive(true);
+    if (G::O && G::O->popupGUI) G::O->popupGUI->Shade(true);
     Show();
 }
 
@@ -54,8 +53,7 @@ void PopupController::Hide() {
 }
 
 void PopupController::HideWithDimmer() {
-    if (G::O && G::O->popupGUI && G::O->popupGUI->overlayObject)
-        G::O->popupGUI->overlayObject->SetActive(false);
+    if (G::O && G::O->popupGUI) G::O->popupGUI->Shade(false);
     Hide();
 }
 
@@ -68,7 +66,7 @@ void PopupController::PlayHide() {
     // From now on presses go to whatever lies beneath, while the window fades away.
     hiding = true;
     Owner().GetOrAdd<CanvasGroup>().blocksRaycasts = false;
-    if (Animator* animator = Get<Animator>()) animator->Play(HideState(popupAnimationType));
+    if (auto* animator = Get<Animator>()) animator->Play(HideState(popupAnimationType));
     print("Hide", HideState(popupAnimationType));
 }
 

@@ -5,7 +5,7 @@
 #include "Globals/AdsAgent.h"
 #include "Globals/Global.h"
 
-bool RewardedVideo::Show(std::function<void()> reward) {
+bool RewardedVideo::Show(const std::function<void()>& reward) {
     if (!G::O || !G::O->AdsAgent) return false;
     AdsAgent& agent = *G::O->AdsAgent;
     // The agent tells of one video at a time, so the first outcome after this start is this video's.

@@ -9,5 +9,5 @@ class RewardedVideo {
 public:
     // Starts a video that runs `reward` when it is watched to the end. Whether a video started: while one
     // plays, or when none can be shown, nothing is promised.
-    static bool Show(std::function<void()> reward);
+    static bool Show(const std::function<void()>& reward);
 };

@@ -182,7 +182,7 @@ void PublishingController::OnFrame() {
 void PublishingController::TriggerReveal() {
     if (bugsChecked >= static_cast<int>(bugRevealSequence.size())) return;
     Object& item = bugsContainer->Child(bugRevealSequence[bugsChecked]);
-    if (Animator* animator = item.Get<Animator>()) {
+    if (auto* animator = item.Get<Animator>()) {
         animator->Rebind();
         animator->Play("BugItemZoom");
     }
@@ -208,7 +208,7 @@ void PublishingController::Publish() {
         order->price = G::O->Dictionary->GetRowData<DictTypes::Platforms>(gameData->platform)->disc_price;
         metrics.AddRowData(order);
     }
-    if (PrinterController* printer = FindFirst<PrinterController>()) printer->PrintCurrentCDS();
+    if (auto* printer = FindFirst<PrinterController>()) printer->PrintCurrentCDS();
     gameData->status = 3;
     metrics.UpdateRowData(gameData);
     if (G::O->PlayerData) {
@@ -216,7 +216,7 @@ void PublishingController::Publish() {
         G::O->PlayerData->checkNewGameConditions();
     }
     if (G::O->mainGUI) G::O->mainGUI->updateBar();
-    if (popupGUI && popupGUI->overlayObject) popupGUI->overlayObject->SetActive(false);
+    if (popupGUI) popupGUI->Shade(false);
     Hide();
     if (gameData->id % 2 == 0 && G::O->AdsAgent) G::O->AdsAgent->ShowInterstitial();
     if (Tutorial::tutorialStep == 6) Tutorial::ShowTutorialStep(false);

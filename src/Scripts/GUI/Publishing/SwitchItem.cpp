@@ -5,7 +5,7 @@
 #include "Scripts/GUI/Publishing/PublishingController.h"
 
 void SwitchItem::OnCreate() {
-    if (Animator* animator = Get<Animator>()) {
+    if (auto* animator = Get<Animator>()) {
         animator->onEvent.Listen(*this, [this](const std::string& cue) {
             if (cue == "Reveal") Reveal();
         });
@@ -14,6 +14,6 @@ void SwitchItem::OnCreate() {
 
 void SwitchItem::Reveal() {
     if (checkIcon) checkIcon->SetActive(isFixed);
-    if (Image* image = Get<Image>()) image->sprite = isFixed ? itemInactive : itemActive;
+    if (auto* image = Get<Image>()) image->sprite = isFixed ? itemInactive : itemActive;
     if (publishingController) publishingController->BugRevealed(isFixed);
 }

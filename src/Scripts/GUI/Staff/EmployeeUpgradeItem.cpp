@@ -127,7 +127,8 @@ void EmployeeUpgradeItem::UpdateData() {
             button->ShowOnly(button->blockMax.Get());
         } else if (level >= cap) {
             button->ShowOnly(button->blockLevelLock.Get());
-            SetText(button->LevelValue, "LVL " + std::to_string(tier + 2));
+            SetText(button->LevelValue,
+                    G::O->L10n->GetText("staff_level_short") + " " + std::to_string(tier + 2));
         } else if (balance >= nextPrice) {
             button->ShowOnly(button->blockMoney.Get());
             SetText(button->UpgradePrice, std::to_string(nextPrice));
@@ -137,14 +138,14 @@ void EmployeeUpgradeItem::UpdateData() {
         }
     };
     int value = 0;
-    int next = 0;
+    int nextPrice = 0;
     const int levelCap = tierLevels * (tier + 1);
-    bool has = ReadLevel(s + 1, &DictTypes::Stuff_speed_upgrade::speed, value, next);
-    drawButton(paramButton1, s, levelCap, has, next);
-    has = ReadLevel(w + 1, &DictTypes::Stuff_waiting_time_upgrade::waiting_time, value, next);
-    drawButton(paramButton2, w, levelCap, has, next);
-    has = ReadLevel(c + 1, &DictTypes::Stuff_capacity_upgrade::capacity, value, next);
-    drawButton(paramButton3, c, tier + 1, has, next);
+    bool hasNext = ReadLevel(s + 1, &DictTypes::Stuff_speed_upgrade::speed, value, nextPrice);
+    drawButton(paramButton1, s, levelCap, hasNext, nextPrice);
+    hasNext = ReadLevel(w + 1, &DictTypes::Stuff_waiting_time_upgrade::waiting_time, value, nextPrice);
+    drawButton(paramButton2, w, levelCap, hasNext, nextPrice);
+    hasNext = ReadLevel(c + 1, &DictTypes::Stuff_capacity_upgrade::capacity, value, nextPrice);
+    drawButton(paramButton3, c, tier + 1, hasNext, nextPrice);
 }
 
 void EmployeeUpgradeItem::purchaseStaff() {

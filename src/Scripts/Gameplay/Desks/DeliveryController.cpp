@@ -19,13 +19,13 @@ constexpr float wakeUpDelay = 1;    // seconds from the hand-over to work
 }  // namespace
 
 void DeliveryController::OnCreate() {
-    if (PlayerController* found = FindFirst<PlayerController>()) {
+    if (auto* found = FindFirst<PlayerController>()) {
         playerController = *found;
         player = found->Owner();
     }
     playerInside = false;
     if (Object* parent = Owner().Parent()) {
-        if (PurchasePoint* desk = parent->Get<PurchasePoint>()) purchasePoint = *desk;
+        if (auto* desk = parent->Get<PurchasePoint>()) purchasePoint = *desk;
     }
     if (Owner().ChildCount() > 0) deliveryPoint = Owner().Child(0);
 }

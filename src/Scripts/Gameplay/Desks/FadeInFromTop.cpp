@@ -10,9 +10,9 @@ constexpr float lift = 10;  // units above the resting place where each part sta
 
 void FadeInFromTop::OnStart() {
     for (Object* child : Owner().Children()) {
-        children.push_back(*child);
+        children.emplace_back(*child);
         originalPositions.push_back(child->Position());
-        velocities.push_back(Vec3(0));
+        velocities.emplace_back(0);
         child->SetPosition(child->Position() + Vec3(0, lift, 0));
     }
     Run(DropAll());

@@ -70,12 +70,12 @@ Routine CourierManager::HelperActivation() {
         Instantiate(baseHelperPrefab, spawnPoint->Position(), spawnPoint->Rotation(), spawnPoint.Get());
     auto& person = made.Require<HelperController>();
     person.capacity = capacity->capacity + helper->base_capacity;
-    NavAgent* agent = made.Get<NavAgent>();
+    auto* agent = made.Get<NavAgent>();
     if (agent) agent->speed = static_cast<float>(speed->speed) / 100 + static_cast<float>(helper->base_speed);
     const Ref<HelperController> hand = person;
     co_await Seconds(wakeDelay);
     if (!hand) co_return;
-    if (NavAgent* awake = hand->Get<NavAgent>()) awake->SetEnabled(true);
+    if (auto* awake = hand->Get<NavAgent>()) awake->SetEnabled(true);
     // A task chosen in these two seconds is chosen again.
     hand->workerStatus = HelperController::HelperStatus::Idle;
 }
@@ -101,11 +101,11 @@ Routine CourierManager::CourierDispatch(Ref<DispenserController> stand) {
     Object& made =
         Instantiate(baseCourierPrefab, spawnPoint->Position(), spawnPoint->Rotation(), spawnPoint.Get());
     const Ref<WorkerController> courier = made.Require<WorkerController>();
-    if (NavAgent* agent = made.Get<NavAgent>())
+    if (auto* agent = made.Get<NavAgent>())
         agent->speed = static_cast<float>(speed->speed) / 100 + static_cast<float>(courierRow->base_speed);
     co_await Seconds(wakeDelay);
     if (!courier || !stand) co_return;
-    if (NavAgent* agent = courier->Get<NavAgent>()) {
+    if (auto* agent = courier->Get<NavAgent>()) {
         agent->SetEnabled(true);
         const Collider* bounds = stand->Owner().Get<Collider>();
         if (!bounds) bounds = stand->Owner().GetInChildren<Collider>();

@@ -89,7 +89,7 @@ void HelperController::AddItemToPlayer(DispenserController& dispenserController)
     Object& made = Instantiate(dispenserController.productionPrefab, itemHandlePoint.Get());
     made.SetLocalPosition(Vec3(0));
     auto& item = made.Require<ItemController>();
-    items.push_back(item);
+    items.emplace_back(item);
     item.carrier = this;
     ItemArrived(item);
 }

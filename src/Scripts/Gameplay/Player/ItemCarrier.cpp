@@ -11,7 +11,7 @@ void ItemCarrier::OnCreate() {
 }
 
 void ItemCarrier::AddItemToPlayer(ItemController& item) {
-    items.push_back(item);
+    items.emplace_back(item);
     item.carrier = this;
     item.inHands = false;
     item.FlyObject(*itemHandlePoint, static_cast<int>(items.size()) - 1);

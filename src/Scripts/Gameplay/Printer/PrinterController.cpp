@@ -195,7 +195,7 @@ bool PrinterController::Pace() {
 
 void PrinterController::GiveTopDisc(ItemCarrier& to) {
     if (bankTruckController) bankTruckController->SetAction("start");
-    ItemController& disc = items[itemsLeft - 1]->Require<ItemController>();
+    auto& disc = items[itemsLeft - 1]->Require<ItemController>();
     to.AddItemToPlayer(disc);
     --itemsLeft;
     items[itemsLeft] = nullptr;

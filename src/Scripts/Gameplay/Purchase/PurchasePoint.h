@@ -71,6 +71,8 @@ public:
     void CallBack();
     // The desk's counter reached its target, as the game stands now.
     bool TargetMet() const;
+    // Shows the seated worker at full size in its chair, as it sat when the office opened.
+    void SeatWorker();
 
 private:
     void OnCreate() override;
@@ -88,6 +90,8 @@ private:
     void CheckStatus();
     void FindPointOfInterest();
     Routine SpawnWorker(std::string actionType);
+    // The seated worker fades out of its chair as its walking copy sets off.
+    void LeaveChair();
     void StartTyping();
     void StopTyping();
     void SeatedPose(const std::string& state);

@@ -62,7 +62,7 @@ void TechnicsController::InitItem() {
         const std::string model = design.GetRowData<DictTypes::Foods>(slots[zone])->prefab;
         Object* canvas = zones[zone]->FindChild("TooltipCanvas");
         tooltipControllers[zone] = canvas ? canvas->Get<TooltipController>() : nullptr;
-        ZoneSlotController& slot = zones[zone]->Require<ZoneSlotController>();
+        auto& slot = zones[zone]->Require<ZoneSlotController>();
         zoneSlotControllers[zone] = slot;
         slot.technicsController = this;
         slot.zoneItemID = slots[zone];

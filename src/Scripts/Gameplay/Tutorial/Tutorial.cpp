@@ -75,15 +75,15 @@ Routine Tutorial::CardAfterDelay(int step) {
 // --- What the world and the screens call ---
 
 void Tutorial::ShowTutorialStep(bool noIncrement) {
-    if (Tutorial* tutorial = FindFirst<Tutorial>()) tutorial->ShowCurrentStep(noIncrement);
+    if (auto* tutorial = FindFirst<Tutorial>()) tutorial->ShowCurrentStep(noIncrement);
 }
 
 void Tutorial::ShowCustomStep(int step) {
-    if (Tutorial* tutorial = FindFirst<Tutorial>()) tutorial->StepsWithDelay(step);
+    if (auto* tutorial = FindFirst<Tutorial>()) tutorial->StepsWithDelay(step);
 }
 
 void Tutorial::ShowSteps(int markerIndex) {
-    Tutorial* tutorial = FindFirst<Tutorial>();
+    auto* tutorial = FindFirst<Tutorial>();
     if (!tutorial || markerIndex < 0 ||
         markerIndex >= static_cast<int>(tutorial->tutorialStepObjects.size())) {
         return;
@@ -92,20 +92,20 @@ void Tutorial::ShowSteps(int markerIndex) {
 }
 
 void Tutorial::ShowSteps(Object& target) {
-    if (PathDrawer* drawer = FindFirst<PathDrawer>()) {
+    if (auto* drawer = FindFirst<PathDrawer>()) {
         drawer->target = target;
         drawer->DrawPathToTarget();
     }
 }
 
 void Tutorial::ClearMarkers() {
-    if (Tutorial* tutorial = FindFirst<Tutorial>()) tutorial->ClearAllMarkers();
+    if (auto* tutorial = FindFirst<Tutorial>()) tutorial->ClearAllMarkers();
 }
 
 void Tutorial::EnableDisalbeSpecificMarkerStatic(int index, bool enable) {
-    if (Tutorial* tutorial = FindFirst<Tutorial>()) tutorial->EnableDisalbeSpecificMarker(index, enable);
+    if (auto* tutorial = FindFirst<Tutorial>()) tutorial->EnableDisalbeSpecificMarker(index, enable);
 }
 
 void Tutorial::ClearSteps() {
-    if (PathDrawer* drawer = FindFirst<PathDrawer>()) drawer->ClearPath();
+    if (auto* drawer = FindFirst<PathDrawer>()) drawer->ClearPath();
 }

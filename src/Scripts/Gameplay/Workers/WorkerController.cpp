@@ -16,7 +16,6 @@
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
-#include "Scripts/Gameplay/Effects/CharFadeIn.h"
 #include "Scripts/Gameplay/Helper/CourierManager.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
@@ -210,18 +209,7 @@ Routine WorkerController::DisappearWorker() {
         }
     } else if (purchasePoint) {
         PurchasePoint& desk = *purchasePoint;
-        if (workerToActivate) {
-            Object& seated = *workerToActivate;
-            seated.SetActive(true);
-            Vec3 scale(1);
-            if (auto* grow = seated.Get<CharFadeIn>()) {
-                grow->SetEnabled(false);
-                scale = grow->originalScale;
-            }
-            seated.SetLocalScale(scale);
-            seated.SetLocalEuler(desk.workerDefaultRotation);
-            seated.SetPosition(desk.workerDefaultPosition);
-        }
+        if (workerToActivate) desk.SeatWorker();
         // The spot that the desk kept for this walker, if it never got there.
         if (desk.useDestination) {
             desk.useDestination->reserved = false;
@@ -326,7 +314,7 @@ void WorkerController::AddItemToPlayer(DispenserController& dispenserController)
     Object& made = Instantiate(dispenserController.productionPrefab, itemHandlePoint.Get());
     made.SetLocalPosition(Vec3(0));
     auto& item = made.Require<ItemController>();
-    items.push_back(item);
+    items.emplace_back(item);
     item.carrier = this;
     // Made in the hands, so it has arrived at once.
     ItemArrived(item);
