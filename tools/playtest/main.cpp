@@ -34,8 +34,8 @@ struct Command {
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
-        {"shot", Shot, {}}, {"tour", Tour, {}},     {"bench", Bench, {}},
-        {"kill", Kill, {}}, {"script", Script, {}},
+        {"shot", Shot, {}},   {"tour", Tour, {}}, {"play", Play, {"reckless", "until-bought"}},
+        {"bench", Bench, {}}, {"kill", Kill, {}}, {"script", Script, {}},
     };
     return commands;
 }

@@ -180,9 +180,9 @@ TEST_F(Desks, TicksGrowButTheLastTakesOnlyWhatIsStillOwed) {
     ASSERT_TRUE(SignVisible(5));
     StepOn(SignOf(Desk(5)));
     const std::vector<int> paid = Payments(10000, 3);
-    // 1000 coins a second, a tick every 0.25 s, each 31.25 % above the last; 136 of the 2200 remained.
-    EXPECT_EQ(paid, (std::vector<int>{328, 430, 565, 741, 136}));
-    EXPECT_EQ(Money(), 10000 - 2200);
+    // 1000 coins a second, a tick every 0.25 s, each 31.25 % above the last; 277 of the 1600 remained.
+    EXPECT_EQ(paid, (std::vector<int>{328, 430, 565, 277}));
+    EXPECT_EQ(Money(), 10000 - 1600);
     EXPECT_TRUE(Point(5).isActive);
 }
 

@@ -69,6 +69,8 @@ public:
     void WorkerArrived();
     // A new game calls a resting worker back to the desk.
     void CallBack();
+    // The desk's counter reached its target, as the game stands now.
+    bool TargetMet() const;
     // Shows the seated worker at full size in its chair, as it sat when the office opened.
     void SeatWorker();
 
@@ -88,8 +90,6 @@ private:
     void CheckStatus();
     void FindPointOfInterest();
     Routine SpawnWorker(std::string actionType);
-    // The desk's counter reached its target, as the game stands now.
-    bool TargetMet() const;
     // The seated worker fades out of its chair as its walking copy sets off.
     void LeaveChair();
     void StartTyping();
