@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the sources in the release build's compile database,
-# and fails if it reports anything. Folders given limit it to those (default: the game and the tools that
-# are kept quiet), e.g.
+# and fails if it reports anything. Folders given limit it to those (default: the game and all its tools),
+# e.g.
 #   tools/tidy.sh src/Engine src/Platform
 # Configure the release preset first; with --fix it applies the fixes that the checks offer.
 set -euo pipefail
@@ -16,7 +16,7 @@ if [ "${1:-}" = --fix ]; then
     shift
 fi
 folders=("$@")
-[ ${#folders[@]} -gt 0 ] || folders=(src tools/bake tools/devices tools/bench_render)
+[ ${#folders[@]} -gt 0 ] || folders=(src tools)
 
 # One pattern for the files to check and one for the headers that they report on.
 root=$(pwd)

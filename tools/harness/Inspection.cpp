@@ -30,7 +30,7 @@ std::string Describe(const Rect& box) {
 // A line of the log that tells of something missing, which a player would meet as a gap or a silence.
 bool TellsOfAFault(Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) return true;
-    return line.starts_with("No such sound: ") || line.find("No localized text") != line.npos;
+    return line.starts_with("No such sound: ") || line.find("No localized text") != std::string_view::npos;
 }
 
 }  // namespace

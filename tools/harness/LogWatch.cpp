@@ -14,8 +14,9 @@ LogWatch::~LogWatch() { Log::SetSink(previous); }
 
 void LogWatch::Take(Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) {
-        const auto match = std::ranges::find_if(
-            expected, [line](const std::string& fragment) { return line.find(fragment) != line.npos; });
+        const auto match = std::ranges::find_if(expected, [line](const std::string& fragment) {
+            return line.find(fragment) != std::string_view::npos;
+        });
         if (match != expected.end()) {
             expected.erase(match);
             return;

@@ -1,6 +1,7 @@
 #include "harness/Scenarios.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
@@ -92,7 +93,7 @@ void Money(int coins) { Metrics().SetVariable("money", coins); }
 
 void FreeCoinsReady() {
     // Claimed two hours ago, past the hour that a bag takes; "0" would read as a first start and be stamped.
-    const int64_t claimed = World::Current().devices.unixTime() - 2 * 3600;
+    const int64_t claimed = World::Current().devices.unixTime() - int64_t{2} * 3600;
     Metrics().SetVariable("free_coins_time", std::to_string(claimed));
 }
 

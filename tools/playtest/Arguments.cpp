@@ -20,7 +20,7 @@ Arguments::Arguments(const std::vector<std::string_view>& words,
     }
 }
 
-std::string Arguments::Text(std::string_view name, std::string fallback) const {
+std::string Arguments::Text(std::string_view name, const std::string& fallback) const {
     const auto found = options.find(name);
     return found == options.end() ? fallback : found->second;
 }
@@ -48,7 +48,7 @@ Arguments::Size Arguments::ScreenSize(std::string_view name, Size fallback) cons
     const std::string_view value = found->second;
     const size_t cross = value.find('x');
     const auto width = Parse<int>(value.substr(0, cross));
-    const auto height = cross == value.npos ? std::nullopt : Parse<int>(value.substr(cross + 1));
+    const auto height = cross == std::string_view::npos ? std::nullopt : Parse<int>(value.substr(cross + 1));
     if (!width || !height || *width <= 0 || *height <= 0) {
         throw BadArguments("--" + std::string(name) + " is not WIDTHxHEIGHT");
     }

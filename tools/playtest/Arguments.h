@@ -26,7 +26,7 @@ public:
 
     const std::vector<std::string>& Plain() const { return plain; }
     bool Has(std::string_view name) const { return options.contains(std::string(name)); }
-    std::string Text(std::string_view name, std::string fallback) const;
+    std::string Text(std::string_view name, const std::string& fallback) const;
     int Whole(std::string_view name, int fallback, int least = 0) const;
     float Real(std::string_view name, float fallback, float least = 0) const;
     Size ScreenSize(std::string_view name, Size fallback) const;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,7 +19,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -48,8 +49,6 @@
 #include "harness/HarnessError.h"
 #include "harness/HarnessScreen.h"
 #include "harness/Scenarios.h"
-
-extern char** environ;
 
 namespace {
 
@@ -84,7 +83,7 @@ public:
         if (samples.empty()) return 0;
         std::vector<double> sorted = samples;
         std::sort(sorted.begin(), sorted.end());
-        const auto at = static_cast<size_t>(share * static_cast<double>(sorted.size() - 1) + 0.5);
+        const auto at = static_cast<size_t>(std::lround(share * static_cast<double>(sorted.size() - 1)));
         return sorted[at];
     }
 
@@ -264,7 +263,9 @@ double BareFrameMs(int frames) {
     const size_t ballTriangles = ball->indices.size() / 3;
     for (size_t i = 0; i * ballTriangles < 30'000; ++i) {
         Object& object = Object::Create("Ball");
-        object.SetPosition(Vec3(static_cast<float>(i % 12) - 5.5f, 0, static_cast<float>(i / 12) * 0.9f - 6));
+        const size_t column = i % 12;
+        const size_t row = i / 12;
+        object.SetPosition(Vec3(static_cast<float>(column) - 5.5f, 0, static_cast<float>(row) * 0.9f - 6));
         object.Add<MeshRenderer>().mesh = ball;
     }
     std::vector<double> taken;
@@ -282,7 +283,8 @@ double BareFrameMs(int frames) {
 // Resident memory now, in megabytes.
 double ResidentMb() {
     std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
+    long pages = 0;
+    long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
@@ -332,6 +334,7 @@ double StartMs(const std::string& home) {
             settings.push_back(setting);
     }
     std::vector<char*> environment;
+    environment.reserve(settings.size());
     for (std::string& setting : settings) environment.push_back(setting.data());
     environment.push_back(nullptr);
     std::string name = "goldmaster";
@@ -360,6 +363,7 @@ double StartMs(const std::string& home) {
 
 double MedianStartMs(const std::string& home, int times) {
     std::vector<double> taken;
+    taken.reserve(times);
     for (int i = 0; i < times; ++i) taken.push_back(StartMs(home));
     std::sort(taken.begin(), taken.end());
     return taken[taken.size() / 2];

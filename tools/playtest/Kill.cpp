@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,8 +30,6 @@
 #include "Platform/Sql/SqlConnection.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/SaveDigest.h"
-
-extern char** environ;
 
 namespace {
 
@@ -96,6 +94,7 @@ pid_t StartChild(const std::string& save, const std::string& journal, const std:
     std::vector<std::string> words = {"playtest",  "script", "--save", save,
                                       "--journal", journal,  "--act",  act};
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     pid_t child = 0;
@@ -211,7 +210,8 @@ int Kill(const Arguments& arguments) {
 
     TemporaryFolder folder;
     std::mt19937_64 chance(static_cast<uint64_t>(seed));
-    std::map<std::string, int> kills, finished;
+    std::map<std::string, int> kills;
+    std::map<std::string, int> finished;
     int failures = 0;
     for (int round = 0; round < times; ++round) {
         // A new save first; then any act.

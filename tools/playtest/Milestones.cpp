@@ -63,7 +63,8 @@ double Milestones::LongestWait() const {
 void Milestones::Observe() {
     if (!G::O || !G::O->PlayerData) return;
     const double now = clock();
-    bool everything = true, inReach = false;
+    bool everything = true;
+    bool inReach = false;
     int named = 0;  // none while the office reloads after a reset
     const int money = G::O->PlayerData->money;
     for (Component* each : Lookup::OfType<PriceSign>()) {

@@ -44,7 +44,7 @@ std::string RecklessPlayer::GameName() {
         "\xF0\x9F\x8E\xAE\xF0\x9F\x91\xBE Pixel \xF0\x9F\x8F\xB3\xEF\xB8\x8F\xE2\x80\x8D\xF0\x9F\x8C\x88",
         "<b>Bold</b> <sprite name=\"Icons/Coin\"> <color=red>",
         "Robert'); DROP TABLE games;--",
-        "\"quoted\" 'single' \\ back",
+        R"("quoted" 'single' \ back)",
         "Ёжик в тумане",
     };
     return names[static_cast<size_t>(Roll(static_cast<int>(names.size())))];
@@ -69,7 +69,7 @@ void RecklessPlayer::TapAnything() {
 void RecklessPlayer::WasteItems() {
     // A handful from some stand, straight into the trash can.
     const std::vector<DispenserController*> stands = FindAll<DispenserController>();
-    TrashCanController* can = FindFirst<TrashCanController>();
+    auto* can = FindFirst<TrashCanController>();
     if (stands.empty() || !can) return;
     DispenserController& stand = *stands[static_cast<size_t>(Roll(static_cast<int>(stands.size())))];
     GoInto(stand.Owner());

@@ -48,18 +48,20 @@ int Route::CellAt(Vec3 point) const {
 }
 
 Vec3 Route::CentreOf(int index) const {
-    return {west + (static_cast<float>(index % columns) + 0.5f) * cell, 0,
-            south + (static_cast<float>(index / columns) + 0.5f) * cell};
+    const int column = index % columns;
+    const int row = index / columns;
+    return {west + (static_cast<float>(column) + 0.5f) * cell, 0,
+            south + (static_cast<float>(row) + 0.5f) * cell};
 }
 
 void Route::Sample() {
-    NavMesh& mesh = World::Current().Get<NavMesh>();
+    auto& mesh = World::Current().Get<NavMesh>();
     if (!mesh.IsBaked()) mesh.Bake();
     if (mesh.BakeCount() == sampledBake) return;
     sampledBake = mesh.BakeCount();
     columns = static_cast<int>((east - west) / cell);
     rows = static_cast<int>((north - south) / cell);
-    walkable.assign(static_cast<size_t>(columns * rows), false);
+    walkable.assign(static_cast<size_t>(columns) * static_cast<size_t>(rows), false);
     for (int index = 0; index < columns * rows; ++index) {
         const Vec3 centre = CentreOf(index);
         const auto nearest = mesh.NearestPoint(centre);
@@ -86,7 +88,8 @@ void Route::AddEdges(Vec3 from, Vec3 to, std::vector<bool>& blocked) const {
         const Vec3 centre = CentreOf(index);
         if (!walkable[index] || glm::length(Flat(centre - from)) < 1 || glm::length(Flat(centre - to)) < 1)
             continue;
-        const int column = index % columns, row = index / columns;
+        const int column = index % columns;
+        const int row = index / columns;
         for (int dz = -1; dz <= 1 && !blocked[index]; ++dz) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const bool inside =
@@ -101,7 +104,8 @@ void Route::AddEdges(Vec3 from, Vec3 to, std::vector<bool>& blocked) const {
 }
 
 bool Route::Clear(int fromCell, int toCell, const std::vector<bool>& blocked) const {
-    const Vec3 a = CentreOf(fromCell), b = CentreOf(toCell);
+    const Vec3 a = CentreOf(fromCell);
+    const Vec3 b = CentreOf(toCell);
     const int steps = static_cast<int>(glm::length(b - a) / (cell * 0.5f)) + 1;
     // The body is wider than the line: its edges must pass too, or a straight leg scrapes a door's corner.
     const Vec3 along = glm::length(b - a) > 0 ? glm::normalize(b - a) : Vec3(1, 0, 0);
@@ -118,7 +122,8 @@ bool Route::Clear(int fromCell, int toCell, const std::vector<bool>& blocked) co
 }
 
 std::vector<Vec3> Route::Search(Vec3 from, Vec3 to, const std::vector<bool>& blocked) const {
-    const int start = CellAt(from), goal = CellAt(to);
+    const int start = CellAt(from);
+    const int goal = CellAt(to);
     const auto open = [&](int index) { return index == goal || (walkable[index] && !blocked[index]); };
     std::vector<float> cost(walkable.size(), 1e30f);
     std::vector<int> cameFrom(walkable.size(), -1);
@@ -132,7 +137,8 @@ std::vector<Vec3> Route::Search(Vec3 from, Vec3 to, const std::vector<bool>& blo
         frontier.pop();
         if (at == goal) break;
         if (estimate - guess(at) > cost[at] + 1e-3f) continue;
-        const int column = at % columns, row = at / columns;
+        const int column = at % columns;
+        const int row = at / columns;
         for (int dz = -1; dz <= 1; ++dz) {
             for (int dx = -1; dx <= 1; ++dx) {
                 if ((dx == 0 && dz == 0) || column + dx < 0 || column + dx >= columns || row + dz < 0 ||

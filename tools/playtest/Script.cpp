@@ -75,11 +75,11 @@ void Press(Harness& game, const std::string& path, float wait = 0.3f) {
 std::vector<Vec3> RouteTo(Vec3 from, Vec3 to) {
     std::vector<Vec3> route;
     if (from.z > backZ - 0.5f) route.insert(route.end(), {{from.x, 0, backZ}, {aisleX, 0, backZ}});
-    route.push_back({route.empty() ? from.x : aisleX, 0, frontZ});
+    route.emplace_back(route.empty() ? from.x : aisleX, 0, frontZ);
     if (to.z > backZ - 0.5f) {
         route.insert(route.end(), {{aisleX, 0, frontZ}, {aisleX, 0, backZ}, {to.x, 0, backZ}});
     } else {
-        route.push_back({to.x, 0, frontZ});
+        route.emplace_back(to.x, 0, frontZ);
     }
     route.push_back(to);
     return route;

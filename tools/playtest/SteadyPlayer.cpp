@@ -188,7 +188,7 @@ void SteadyPlayer::EmptyHands(const std::function<bool(int item)>& keep) {
     for (const auto& each : Hands().items)
         if (each && !keep(each->itemID)) unwanted = true;
     if (!unwanted || Hands().pcInHands) return;
-    TrashCanController* can = FindFirst<TrashCanController>();
+    auto* can = FindFirst<TrashCanController>();
     if (!can) return;
     GoInto(can->Owner());
     WaitFor([] { return Hands().items.empty(); }, 5);
@@ -309,7 +309,7 @@ void SteadyPlayer::RunWizard() {
     DataManager& design = *G::O->Dictionary;
     const auto made = G::O->Metrics->GetTableData<MetricsTypes::games>();
     const auto count = [&](auto same) {
-        return std::ranges::count_if(made, [&](const auto& each) { return same(*each); });
+        return static_cast<int>(std::ranges::count_if(made, [&](const auto& each) { return same(*each); }));
     };
     game.Tap("StartGameButton");
     game.Play(1);
@@ -325,20 +325,22 @@ void SteadyPlayer::RunWizard() {
     for (const auto& genre : design.GetTableData<DictTypes::Genres>()) {
         const int score = (has(chosen->three_star_ganres, genre->id) ? 3 : 0) +
                           (count([&](const auto& each) { return each.genre == genre->id; }) == 0 ? 2 : 0);
-        genres.push_back({-score, genre->id});
+        genres.emplace_back(-score, genre->id);
     }
     std::ranges::sort(genres);
 
     std::vector<int> genreOrder;
+    genreOrder.reserve(genres.size());
     for (const auto& [score, id] : genres) genreOrder.push_back(id);
     if (!Choose(genreOrder, "Genre")) return;
     std::vector<std::pair<int, int>> themes;
     for (const auto& theme : design.GetTableData<DictTypes::Themes>()) {
         const int uses = count([&](const auto& each) { return each.theme == theme->id; });
-        themes.push_back({uses, theme->id});
+        themes.emplace_back(uses, theme->id);
     }
     std::ranges::sort(themes);
     std::vector<int> themeOrder;
+    themeOrder.reserve(themes.size());
     for (const auto& [uses, id] : themes) themeOrder.push_back(id);
     const int theme = Choose(themeOrder, "Theme");
     if (!theme) return;
@@ -357,7 +359,6 @@ void SteadyPlayer::RunWizard() {
     game.Play(0.2f);
     Press("CreateGameButton");
     game.Play(1.5f);
-    return;
 }
 
 int SteadyPlayer::ChoosePlatform() {
@@ -366,7 +367,7 @@ int SteadyPlayer::ChoosePlatform() {
     if (!wizard) return 0;
     std::vector<std::pair<int, std::string>> platforms;
     for (const auto& row : G::O->Dictionary->GetTableData<DictTypes::Platforms>())
-        if (row->type == 0) platforms.push_back({-row->disc_price, row->name});
+        if (row->type == 0) platforms.emplace_back(-row->disc_price, row->name);
     std::ranges::sort(platforms);
     for (const auto& [price, name] : platforms) {
         if (!game.Visible(name) || !TapIfOnScreen(name)) continue;
@@ -442,7 +443,8 @@ bool SteadyPlayer::FeedWorkers() {
     for (PurchasePoint* desk : FindAll<PurchasePoint>())
         if (desk->isActive && desk->currentState == State::Sleeping && desk->foodID != 0)
             hungry.push_back(desk);
-    std::ranges::stable_partition(hungry, [](const PurchasePoint* desk) { return !desk->TargetMet(); });
+    std::stable_partition(hungry.begin(), hungry.end(),
+                          [](const PurchasePoint* desk) { return !desk->TargetMet(); });
     for (PurchasePoint* desk : hungry) {
         const int food = desk->foodID;
         const double before = game.Played();
@@ -451,7 +453,7 @@ bool SteadyPlayer::FeedWorkers() {
             if (game.Played() == before) continue;
             return true;
         }
-        DeliveryController* zone = desk->Owner().GetInChildren<DeliveryController>();
+        auto* zone = desk->Owner().GetInChildren<DeliveryController>();
         if (!zone) return false;
         GoInto(zone->Owner());
         WaitFor([&] { return desk->currentState != State::Sleeping; }, 4);
@@ -462,11 +464,11 @@ bool SteadyPlayer::FeedWorkers() {
 
 bool SteadyPlayer::MendComputers() {
     PlayerController& hands = Hands();
-    RepairRoomController* bench = FindFirst<RepairRoomController>();
+    auto* bench = FindFirst<RepairRoomController>();
     for (PurchasePoint* desk : FindAll<PurchasePoint>()) {
         if (!desk->isActive || !bench) continue;
         if (desk->currentState != State::UseRepairRoom && desk->currentState != State::PCTaken) continue;
-        DeliveryController* zone = desk->Owner().GetInChildren<DeliveryController>();
+        auto* zone = desk->Owner().GetInChildren<DeliveryController>();
         if (!zone) continue;
         if (desk->currentState == State::UseRepairRoom) {
             if (hands.pcInHands) continue;
@@ -486,7 +488,7 @@ bool SteadyPlayer::MendComputers() {
 }
 
 bool SteadyPlayer::StockToilet() {
-    ToiletController* toilet = FindFirst<ToiletController>();
+    auto* toilet = FindFirst<ToiletController>();
     if (!toilet || toilet->PaperAvailable() || !StandOf(toiletRoll)) return false;
     if (Held(toiletRoll) == 0) {
         DispenserController* stand = StandOf(toiletRoll);
@@ -508,8 +510,8 @@ bool SteadyPlayer::StockToilet() {
 
 bool SteadyPlayer::SellDiscs() {
     PlayerController& hands = Hands();
-    PrinterController* printer = FindFirst<PrinterController>();
-    BankTruckController* truck = FindFirst<BankTruckController>();
+    auto* printer = FindFirst<PrinterController>();
+    auto* truck = FindFirst<BankTruckController>();
     if (!printer || !truck) return false;
     if (!hands.FindGameCD()) {
         if (printer->itemsLeft < std::min(3, printer->capacity) &&
