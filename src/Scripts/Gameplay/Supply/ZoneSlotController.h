@@ -35,7 +35,7 @@ public:
     bool helperArrived = false;
     Ref<ItemCarrier> helper;
 
-    // The stored items have been created once.
+    // Marks the stored items as made, so that a later `InitSlot` makes none again.
     void SetInited(bool value) { inited = value; }
 
     void InitSlot();
