@@ -21,6 +21,9 @@ class Variables;
 // scene's main screen and popup host fill at their start; code that may run before them tests them first.
 class Global : public Component {
 public:
+    // Set together with `G::O`; nothing reads it.
+    static inline Global* Objects = nullptr;
+
     Ref<::Settings> Settings;
     Ref<::Variables> Variables;
     Ref<DataManager> Dictionary;

@@ -187,7 +187,8 @@ void HouseAds::BuildScreen() {
                 {.anchorMin = {0.5f, 1}, .anchorMax = {0.5f, 1}, .position = {0, 0}, .size = {720, 136}})
             .Add<Image>(sliced("Ui/Ribbon", videoColor));
 
-        title = Label(panel, "Title", {0, 574}, {600, 100}, 64, Rgb(0xFFFFFF));
+        // On the ribbon's face, the upper 104 of its 136 rows, clear of the ends that hang below it.
+        title = Label(panel, "Title", {0, 604}, {528, 100}, 64, Rgb(0xFFFFFF));
         title->weight = FontWeight::Black;
         title->outlineColor = Rgb(0x1F5C8C);
         title->outlineWidth = 4;

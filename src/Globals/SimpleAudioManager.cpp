@@ -107,6 +107,11 @@ void SimpleAudioManager::UpdateSoundState() {
     SetAudioOnOff(sound);
 }
 
+void SimpleAudioManager::SetMusicOnOff(bool onOff) {
+    musicEnabled = onOff;
+    if (!onOff) StopMusic();
+}
+
 void SimpleAudioManager::SetAudioOnOff(bool onOff) {
     audioEnabled = onOff;
     if (onOff) return;
@@ -125,6 +130,10 @@ void SimpleAudioManager::StopMusic() {
     musicChannel->Stop();
     nextTrack.Stop();
 }
+
+void SimpleAudioManager::TestSound() { PlayLoopSound("assault-rifle-loop"); }
+
+void SimpleAudioManager::TestSound2() { StopLoopSound("assault-rifle-loop"); }
 
 Routine SimpleAudioManager::NextTrack() {
     if (!musicEnabled || musicTracks.empty()) co_return;

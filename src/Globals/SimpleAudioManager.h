@@ -38,10 +38,15 @@ public:
 
     // Applies the saved switches.
     void UpdateSoundState();
+    void SetMusicOnOff(bool onOff);
     // Off stops every loop; on restarts none.
     void SetAudioOnOff(bool onOff);
     void StartMusic();
     void StopMusic();
+
+    // Start and stop a loud loop, for trying the sound out from a button.
+    void TestSound();
+    void TestSound2();
 
     // 1 at distance 0, falling evenly to 0 at `maxDistance` and beyond.
     float DistanceVolume(Vec3 point1, Vec3 point2) const;

@@ -20,6 +20,7 @@ public:
     int secLeft = 0;  // seconds to the free-coins reminder, from the last loss of focus
     int money = 0;    // coins; may be negative
     int pickedUpItems = 0;
+    bool isPremium = false;  // nothing reads it
     std::string username;
     std::string studio_name;
     int adsRewardValue = 0;  // coins promised for the coin bag's video

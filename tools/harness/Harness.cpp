@@ -76,11 +76,28 @@ void Harness::Step(float seconds) {
     }
     if (committed) committed();
     devices.clock += seconds;
+    played += seconds;
     if (drawing && draw) draw();
     log.Check();
+    if (afterStep) afterStep();
+}
+
+float Harness::Frame() {
+    const float seconds = frameTimes ? frameTimes() : options.frameTime;
+    Step(seconds);
+    return seconds;
 }
 
 void Harness::Play(float seconds, float frameTime) {
+    if (frameTime <= 0 && frameTimes) {
+        // Frames of varying length, the last cut to what is left.
+        for (float left = seconds; left > 1e-4f;) {
+            const float step = std::min(left, frameTimes());
+            Step(step);
+            left -= step;
+        }
+        return;
+    }
     if (frameTime <= 0) frameTime = options.frameTime;
     // Whole frames, and a last short one for what is left, so that the steps add up to `seconds`.
     const auto frames = static_cast<long>(std::floor(seconds / frameTime + 1e-4f));
@@ -142,8 +159,7 @@ void Harness::WalkAlong(const std::vector<Vec3>& points, float reach, float time
     Point(PointerInput::Phase::Down, stick);
     Frame();
     for (const Vec3 target : points) {
-        for (float walked = 0; glm::length(Flat(target - player->Position())) > reach;
-             walked += options.frameTime) {
+        for (float walked = 0; glm::length(Flat(target - player->Position())) > reach;) {
             if (walked > timeLimit) {
                 Point(PointerInput::Phase::Up, stick);
                 Frame();
@@ -151,7 +167,7 @@ void Harness::WalkAlong(const std::vector<Vec3>& points, float reach, float time
                                                Describe(target), timeLimit, Describe(player->Position())));
             }
             Point(PointerInput::Phase::Move, stick + SteeringFor(target - player->Position()) * steerReach);
-            Frame();
+            walked += Frame();
             if (!player) throw HarnessError("The player was destroyed on the way to " + Describe(target));
         }
     }
@@ -179,7 +195,9 @@ Vec2 Harness::JoystickPress() const {
         const Object* hit = hitAt ? hitAt(point) : stick;
         if (hit && hit->IsWithin(*stick)) return point;
     }
-    throw HarnessError("The joystick is covered wherever a thumb could hold it");
+    const Object* cover = hitAt ? hitAt(middle) : nullptr;
+    throw HarnessError("The joystick is covered wherever a thumb could hold it, by " +
+                       (cover ? cover->Path() : std::string("nothing")));
 }
 
 void Harness::WalkTo(const std::string& name, float reach) {

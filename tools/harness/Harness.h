@@ -41,6 +41,8 @@ public:
     void Step(float seconds);
     // Steps of `frameTime` (0: the usual) that add up to `seconds`.
     void Play(float seconds, float frameTime = 0);
+    // Seconds of game time stepped so far.
+    double Played() const { return played; }
 
     // --- What a player does. Points are in layout units from the screen's lower left corner. ---
 
@@ -86,6 +88,11 @@ public:
     // unless a test sets another. While unset, nothing counts as covered.
     std::function<Object*(Vec2 layoutPoint)> hitAt;
     bool drawing = false;
+    // The length of each step that the harness takes by itself, as a real device's frames vary; while unset,
+    // the options' `frameTime`.
+    std::function<float()> frameTimes;
+    // Runs after every step, once the log has been checked: for checks that watch the whole run.
+    std::function<void()> afterStep;
     // Called in every step just before the frame's writes are committed, and just after, for whoever keeps
     // account of what each frame saved.
     std::function<void()> committing;
@@ -102,10 +109,12 @@ private:
     // Which way to push the joystick to walk along `offset` on the floor.
     Vec2 SteeringFor(Vec3 offset) const;
     void Point(PointerInput::Phase phase, Vec2 point);
-    void Frame() { Step(options.frameTime); }
+    // One step of the usual length; returns its seconds.
+    float Frame();
 
     HarnessOptions options;
     LogWatch log;
     World world;
     InputFrame next;
+    double played = 0;
 };

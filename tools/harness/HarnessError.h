@@ -8,3 +8,9 @@ class HarnessError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// An error that the game logged and nobody expected: a fault of the game, never of the player's moves.
+class LoggedError : public HarnessError {
+public:
+    using HarnessError::HarnessError;
+};

@@ -52,6 +52,6 @@ void LogWatch::Check() {
     const std::string first = unexpected.front();
     const size_t more = unexpected.size() - 1;
     unexpected.clear();
-    throw HarnessError("Unexpected error: " + first +
-                       (more ? " (and " + std::to_string(more) + " more)" : std::string()));
+    throw LoggedError("Unexpected error: " + first +
+                      (more ? " (and " + std::to_string(more) + " more)" : std::string()));
 }

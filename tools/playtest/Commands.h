@@ -15,3 +15,5 @@ int Bench(const Arguments& arguments);
 int Kill(const Arguments& arguments);
 // script --save DIR [--journal FILE] [--act start|purchase|publish|reset]
 int Script(const Arguments& arguments);
+// play [--seed N] [--minutes M] [--reckless] [--until-bought]
+int Play(const Arguments& arguments);

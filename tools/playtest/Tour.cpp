@@ -14,9 +14,11 @@
 #include "Commands.h"
 #include "Content/Game.h"
 #include "Content/Ui/Theme.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Engine/Ui/Canvas.h"
 #include "Globals/AdsAgent.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
@@ -26,6 +28,7 @@
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
@@ -62,6 +65,24 @@ struct Trip {
     int pictures = 0;
     std::vector<std::string> missed;  // states the tour could not bring about in time
 };
+
+// A price sign's label that the main screen's buttons hide, which the player could not read.
+void CheckSignLabels(Inspection& inspection, const std::string& picture) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    constexpr float slack = 4;  // layout units of overlap left to the camera's glide within a frame
+    for (Canvas* canvas : Canvas::Roots(Canvas::Mode::World)) {
+        const Object& label = canvas->Owner();
+        if (!label.IsActive() || !label.Get<ClearOfScreenButtons>()) continue;
+        const Rect shown = ClearOfScreenButtons::Shown(label, *camera).Grown(-slack);
+        for (const Object* button : FindAllByTag(ClearOfScreenButtons::buttonTag)) {
+            const Rect hidden = shown.Intersection(ClearOfScreenButtons::Covered(*button));
+            if (!hidden.IsEmpty())
+                inspection.Report(picture, fmt::format("A sign's label under a screen button: {} under {}",
+                                                       label.Path(), button->Path()));
+        }
+    }
+}
 
 // One launch of the game over a save that a scenario wrote, drawn only for its pictures.
 class Visit {
@@ -104,6 +125,7 @@ public:
         game->Step(stepTime);
         const std::string file = fmt::format("{:02d}-{}", ++trip.pictures, name);
         trip.inspection.Look(file);
+        CheckSignLabels(trip.inspection, file);
         game->SaveFrame(trip.folder + "/" + file + ".png");
     }
 
@@ -191,19 +213,26 @@ void FirstStart(Trip& trip) {
         if (visit.Until([&] { return bus && bus->currentState == BusController::BusState::Waiting; }, 30,
                         "the bus at its stop")) {
             // On the pavement beside its door, as the new worker steps off.
-            visit.StandAt({bus->Owner().Position().x, 0, streetSpot.z}, 1.5f);
+            visit.StandAt(bus->Owner().FindBelow("ExitPoint")->Position() + Vec3(1.2f, 0, 0), 1.5f);
             visit.Picture("bus-new-worker");
         }
     }
-    // Each site seen from where its furnished room is seen later, so that the two pictures compare.
-    const std::vector<std::pair<Vec3, std::string>> rooms = {{toiletSpot, "toilet"},
-                                                             {repairSpot, "repair"},
-                                                             {loungeSpot, "lounge"},
-                                                             {SignOf("Desk9") + Vec3(0, 0, -1.5f), "wing"},
-                                                             {kitchenSpot, "kitchen"}};
-    for (const auto& [spot, name] : rooms) {
-        visit.StandAt(spot);
-        visit.Picture("room-" + name + "-unbought");
+    // Each site seen from beside its sign, where a player stops before buying it: nobody walks into a
+    // site. Beside the two rooms off the west wall, the water cooler and the roll stand would hide the
+    // player.
+    struct Site {
+        std::string room;
+        std::string name;
+        Vec3 beside{0, 0, -1.6f};
+    };
+    const std::vector<Site> sites = {{"Room1", "toilet", {1.2f, 0, -1.6f}},
+                                     {"Room2", "repair", {1.2f, 0, -1.6f}},
+                                     {"Room3", "lounge"},
+                                     {"Room4", "wing"},
+                                     {"Room5", "kitchen"}};
+    for (const Site& site : sites) {
+        visit.StandAt(SignOf(site.room) + site.beside);
+        visit.Picture("room-" + site.name + "-unbought");
     }
 }
 
@@ -229,9 +258,11 @@ void AtWork(Trip& trip) {
 
     visit.StandAt(mainRoomSpot);
     visit.Picture("room-main-bought");
-    visit.StandAt(SignOf("Desk3") + Vec3(0, 0, -1.5f));
+    // In front of the wing's front row, clear of every desk.
+    visit.StandAt(SignOf("Desk4") + Vec3(0, 0, -1.0f));
     visit.Picture("worker-typing");
-    visit.StandAt(SignOf("Desk1") + Vec3(0, 0, -1.5f));
+    // Between the signs of the back row, since the front row's desks stand just toward the street.
+    visit.StandAt(SignOf("Desk1") + Vec3(1.4f, 0, 0));
     visit.Picture("worker-asleep-request");
     visit.StandAt(SignOf("Desk6") + Vec3(0, 0, -1.5f));
     visit.Picture("worker-on-fire");
@@ -246,7 +277,8 @@ void AtWork(Trip& trip) {
     visit.Picture("room-repair-bought");
     visit.StandAt(loungeSpot);
     visit.Picture("room-lounge-bought");
-    visit.StandAt(SignOf("Desk9") + Vec3(0, 0, -1.5f));
+    // Between the signs of the wing's back row, as for the main room's.
+    visit.StandAt(SignOf("Desk9") + Vec3(1.15f, 0, 0));
     visit.Picture("room-wing-bought");
     visit.StandAt(kitchenSpot);
     visit.Picture("room-kitchen-bought");

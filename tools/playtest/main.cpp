@@ -14,6 +14,9 @@ constexpr const char* usage =
     "  shot FILE [--size WxH] [--seconds S] [--scene NAME]\n"
     "        plays S seconds (3) of the scene NAME (Boot) on a screen of W by H pixels (540x960)\n"
     "        and saves the last frame to FILE as a PNG\n"
+    "  tour DIR [--language English|Russian] [--size WxH]\n"
+    "        plays through every room, activity and window, saves a named picture of each to DIR and\n"
+    "        checks each by rule; fails on any fault found\n"
     "  bench [--seconds S] [--hours H] [--starts N]\n"
     "        measures the fully bought office: S seconds (20) of each timed run, H hours (10) of play\n"
     "        for the memory, N launches (5) of the real program; prints one `name value` line a figure\n"
@@ -31,8 +34,8 @@ struct Command {
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
-        {"shot", Shot, {}}, {"tour", Tour, {}},     {"bench", Bench, {}},
-        {"kill", Kill, {}}, {"script", Script, {}},
+        {"shot", Shot, {}},   {"tour", Tour, {}}, {"play", Play, {"reckless", "until-bought"}},
+        {"bench", Bench, {}}, {"kill", Kill, {}}, {"script", Script, {}},
     };
     return commands;
 }

@@ -10,7 +10,7 @@ namespace {
 constexpr float length = 9;
 constexpr float width = 2.5f;
 constexpr float floorHeight = 0.55f;
-constexpr float roofHeight = 3.0f;
+constexpr float roofHeight = 2.5f;  // low enough that somebody on the pavement behind it shows
 constexpr Color paint = Rgb(0xFF9F1C);
 constexpr Color stripe = Rgb(0x45A8F5);
 constexpr Color window = Rgb(0x9FD8F5);
@@ -36,25 +36,25 @@ MeshRef models::BusBody() {
             bus.Box({x, 1.15f, 0}, {0.03f, 0.22f, length - 0.5f}, stripe, 0.0f);
             for (float z = -half + 1.0f; z < half - 1.2f; z += 1.35f) {
                 if (x < 0 && std::abs(z - models::busDoorZ) < doorWidth / 2 + 0.55f) continue;
-                bus.Box({x, 2.15f, z + 0.6f}, {0.04f, 1.05f, 1.15f}, window, 0.04f);
+                bus.Box({x, 1.8f, z + 0.6f}, {0.04f, 0.8f, 1.15f}, window, 0.04f);
             }
         }
         // The dark doorway behind the door leaves, and its step.
-        bus.Box({-side - 0.005f, 1.55f, models::busDoorZ}, {0.03f, 2.0f, doorWidth + 0.1f}, rubber, 0.0f)
+        bus.Box({-side - 0.005f, 1.35f, models::busDoorZ}, {0.03f, 1.6f, doorWidth + 0.1f}, rubber, 0.0f)
             .Box({-side + 0.1f, 0.5f, models::busDoorZ}, {0.3f, 0.1f, doorWidth}, p::metal, 0.02f);
         // The front: a big windscreen, the destination sign, lamps and a bumper.
-        bus.Box({0, 2.0f, half}, {width - 0.3f, 1.35f, 0.05f}, window, 0.05f)
-            .Box({0, 2.8f, half + 0.01f}, {1.5f, 0.3f, 0.04f}, rubber, 0.02f)
-            .Box({0, 2.8f, half + 0.04f}, {1.2f, 0.16f, 0.02f}, p::coins, 0.0f)
+        bus.Box({0, 1.7f, half}, {width - 0.3f, 1.1f, 0.05f}, window, 0.05f)
+            .Box({0, 2.33f, half + 0.01f}, {1.5f, 0.24f, 0.04f}, rubber, 0.02f)
+            .Box({0, 2.33f, half + 0.04f}, {1.2f, 0.12f, 0.02f}, p::coins, 0.0f)
             .Box({0, 0.75f, half + 0.08f}, {width - 0.1f, 0.3f, 0.16f}, p::metalDark, 0.06f)
             .Box({0, 1.05f, half}, {1.0f, 0.18f, 0.04f}, p::metal, 0.02f);
         for (const float x : {-0.85f, 0.85f}) {
             bus.Cylinder({x, 1.05f, half}, 0.15f, 0.06f, p::eyeShine, 14, -1, 0.01f, {90, 0, 0})
-                .Cylinder({x, 2.6f, half + 0.35f}, 0.03f, 0.3f, p::metalDark, 6, -1, 0.0f, {90, 0, 0})
-                .Box({x * 1.4f, 2.55f, half + 0.3f}, {0.1f, 0.3f, 0.08f}, p::metalDark, 0.02f);
+                .Cylinder({x, 2.15f, half + 0.35f}, 0.03f, 0.3f, p::metalDark, 6, -1, 0.0f, {90, 0, 0})
+                .Box({x * 1.4f, 2.1f, half + 0.3f}, {0.1f, 0.3f, 0.08f}, p::metalDark, 0.02f);
         }
         // The back: a window, red lamps and a bumper.
-        bus.Box({0, 2.15f, -half}, {width - 0.6f, 0.8f, 0.05f}, window, 0.05f)
+        bus.Box({0, 1.8f, -half}, {width - 0.6f, 0.65f, 0.05f}, window, 0.05f)
             .Box({0, 0.75f, -half - 0.08f}, {width - 0.1f, 0.3f, 0.16f}, p::metalDark, 0.06f);
         for (const float x : {-0.95f, 0.95f}) {
             bus.Box({x, 1.1f, -half - 0.01f}, {0.3f, 0.2f, 0.04f}, p::close, 0.02f);
@@ -91,10 +91,10 @@ MeshRef models::BusWheel() {
 MeshRef models::BusDoorLeaf() {
     static const MeshRef mesh = [] {
         MeshBuilder leaf;
-        leaf.Box({0, 1.05f, 0}, {0.06f, 2.0f, 0.7f}, paint.Darker(0.08f), 0.03f)
-            .Box({0.02f, 1.45f, 0}, {0.05f, 1.0f, 0.5f}, window, 0.03f)
-            .Box({0.02f, 0.55f, 0}, {0.05f, 0.5f, 0.5f}, window.Darker(0.1f), 0.03f)
-            .Box({0.045f, 1.0f, 0.3f}, {0.03f, 0.5f, 0.05f}, p::metal, 0.01f);
+        leaf.Box({0, 0.85f, 0}, {0.06f, 1.6f, 0.7f}, paint.Darker(0.08f), 0.03f)
+            .Box({0.02f, 1.2f, 0}, {0.05f, 0.75f, 0.5f}, window, 0.03f)
+            .Box({0.02f, 0.45f, 0}, {0.05f, 0.4f, 0.5f}, window.Darker(0.1f), 0.03f)
+            .Box({0.045f, 0.85f, 0.3f}, {0.03f, 0.4f, 0.05f}, p::metal, 0.01f);
         return leaf.Build();
     }();
     return mesh;

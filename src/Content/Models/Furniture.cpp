@@ -31,9 +31,11 @@ MeshRef Desk() {
 MeshRef DeskMonitor() {
     static const MeshRef mesh = [] {
         MeshBuilder monitor;
-        monitor.Box({0, 0.76f, 0.15f}, {0.26f, 0.03f, 0.18f}, p::metalDark, 0.01f)
-            .Box({0, 0.88f, 0.17f}, {0.05f, 0.24f, 0.04f}, p::metalDark, 0.01f)
-            .Box({0, 1.06f, 0.15f}, {0.84f, 0.5f, 0.05f}, p::metalDark, 0.02f);
+        // Low and toward the far edge of the desk, so that from the camera's height the typing hands show
+        // over it.
+        monitor.Box({0, 0.76f, 0.25f}, {0.26f, 0.03f, 0.18f}, p::metalDark, 0.01f)
+            .Box({0, 0.8f, 0.27f}, {0.05f, 0.08f, 0.04f}, p::metalDark, 0.01f)
+            .Box({0, 0.96f, 0.25f}, {0.8f, 0.34f, 0.05f}, p::metalDark, 0.02f);
         return monitor.Build();
     }();
     return mesh;
@@ -42,11 +44,11 @@ MeshRef DeskMonitor() {
 MeshRef DeskScreen() {
     static const MeshRef mesh = [] {
         MeshBuilder face;
-        face.Quad({0, 1.06f, 0.122f}, {0.76f, 0.42f}, p::screenGlow, {-90, 0, 0});
+        face.Quad({0, 0.96f, 0.222f}, {0.72f, 0.27f}, p::screenGlow, {-90, 0, 0});
         for (int line = 0; line < 5; ++line) {
             const float width = 0.2f + 0.08f * static_cast<float>((line * 3) % 4);
-            face.Quad({-0.3f + width / 2, 1.2f - 0.07f * static_cast<float>(line), 0.121f}, {width, 0.03f},
-                      line % 2 ? p::screenCode : p::plastic, {-90, 0, 0});
+            face.Quad({-0.28f + width / 2, 1.05f - 0.045f * static_cast<float>(line), 0.221f},
+                      {width, 0.022f}, line % 2 ? p::screenCode : p::plastic, {-90, 0, 0});
         }
         return face.Build();
     }();

@@ -327,6 +327,7 @@ void BuildStreetDoors(Object& office) {
     for (const char* side : {"Left", "Right"}) {
         const float x = side[0] == 'L' ? -panel / 2 : panel / 2;
         Object& door = root.AddChild(side, {x, 0, 0});
+        // They slide open for every walker, so they are drawn apart from the still furniture.
         AddMovingProp(door, "Frame", models::DoorPanel(panel, height), Vec3(0));
         Object& pane = AddMovingProp(door, "Pane", models::DoorPane(panel, height), Vec3(0));
         auto& glass = pane.Require<MeshRenderer>();
@@ -377,6 +378,7 @@ void BuildCoinsBag(Object& root) {
                            .isTrigger = true,
                            .obstructsNavigation = false});
     auto& bag = root.Add<CoinsBagController>();
+    bag.mesh = mesh;
     Object& sign = AddWorldCanvas(root, "Label", {0, 1.05f, 0}, {0.9f, 0.36f});
     AddElement(sign, "Back", {0, 0}, {0.9f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Ui/Round",

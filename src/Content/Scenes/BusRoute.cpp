@@ -39,7 +39,7 @@ void BuildBus(Object& office) {
     Object& bus = road.AddChild("Bus", {startX, 0, laneZ});
     bus.SetLocalEuler({0, 90, 0});
     ShowPart(bus.AddChild("Body"), models::BusBody());
-    bus.Add<BoxCollider>({.center = {0, 1.5f, 0}, .size = {2.5f, 3, 9}, .obstructsNavigation = false});
+    bus.Add<BoxCollider>({.center = {0, 1.25f, 0}, .size = {2.5f, 2.5f, 9}, .obstructsNavigation = false});
     bus.Add<AudioSource>().clip = "BusDoors";
     auto& driver = bus.Add<BusController>();
     for (const float z : {models::busFrontAxleZ, models::busRearAxleZ}) {

@@ -56,7 +56,7 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     pc.Require<MeshRenderer>().unlit = true;
     pc.Require<MeshRenderer>().castsShadows = false;
     AddProp(pc, "Monitor", models::DeskMonitor(), Vec3(0));
-    Object& flame = AddProp(pc, "Flame", models::Flame(), {0, 1.0f, -0.05f});
+    Object& flame = AddProp(pc, "Flame", models::Flame(), {0, 0.9f, 0.05f});
     flame.Require<MeshRenderer>().unlit = true;
     flame.Require<MeshRenderer>().castsShadows = false;
     flame.SetActive(false);

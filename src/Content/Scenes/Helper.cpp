@@ -36,6 +36,7 @@ void BuildHelperFigure(Object& root) {
     crate.Add<MeshRenderer>().mesh = models::CarryCrate();
     auto& helper = root.Add<HelperController>();
     helper.itemHandlePoint = &hands;
+    helper.handGroup = &hands;
     helper.tray = &crate;
     // It wakes two seconds after it has appeared.
     auto& agent =

@@ -28,6 +28,7 @@ void AddPlayerHands(Object& player) {
     tray.Add<MeshRenderer>().mesh = models::HandTray();
     Object& handle = hands.AddChild("ItemHandlePoint", {0, 0.03f, 0});
     auto& controller = player.Add<PlayerController>();
+    controller.handGroup = hands;
     controller.itemHandlePoint = handle;
     controller.tray = tray;
 }

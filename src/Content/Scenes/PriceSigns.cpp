@@ -7,6 +7,7 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 #include "Scripts/Gameplay/Purchase/PriceSign.h"
 
 namespace p = palette;
@@ -36,6 +37,7 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     // Behind the plate and high enough that a player standing on it stays clear of it on the screen: the
     // label is drawn over the world, so it must not stand where the player's figure is.
     Object& label = AddWorldCanvas(sign, "Label", priceLabelAt, {2.6f, 1.35f});
+    label.Add<ClearOfScreenButtons>();
     AddElement(label, "Title", {0, 0.47f}, {2.6f, 0.4f})
         .Add<Text>(Text::Options{
             .fontSize = 0.34f, .wrap = false, .outlineWidth = 0.04f, .shrinkToFit = true, .minSize = 0.22f});

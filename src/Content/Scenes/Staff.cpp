@@ -82,6 +82,7 @@ WorkerController& BuildStaffPerson(Object& root, const PersonLook& look) {
     Object& tray = hands.AddChild("Tray", {0, -0.03f, -0.06f});
     tray.Add<MeshRenderer>().mesh = Tray();
     person.itemHandlePoint = &hands;
+    person.handGroup = &hands;
     person.tray = &tray;
     person.wishesCloud = &AddWishCloud(root);
     return person;

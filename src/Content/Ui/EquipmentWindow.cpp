@@ -103,7 +103,7 @@ void BuildEquipmentRow(Object& root) {
 
     // The tutorial's last arrow, pointing at the printer's first speed upgrade.
     Object& arrow = kit::Element(root, "HelpArrow", kit::At(Vec2(0.5f), Vec2(10)));
-    arrow.SetLocalEuler({0, 0, -45});
+    arrow.SetLocalEuler({0, 0, -135});  // up and to the left, at the button's lower right corner
     arrow.Add<LayoutElement>(LayoutElement::Options{.ignoreLayout = true});
     kit::Icon(arrow, "Sprite", kit::At({0.5f, 0}, Vec2(130)), "Icons/Arrow");
     arrow.Add<Animator>(HelpArrowAnimations());

@@ -15,13 +15,14 @@
 #include "Engine/Ui/LayoutElement.h"
 #include "Engine/Ui/Text.h"
 #include "Engine/Ui/VerticalLayout.h"
-#include "Globals/Global.h"
 #include "Scripts/GUI/Main/EmployeeBlockItem.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
-#include "Scripts/GUI/Popups/FadeInOnShow.h"
+#include "Scripts/GUI/Popups/FadingShade.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
+#include "Scripts/GUI/Publishing/SwitchItem.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 
 namespace {
 
@@ -34,14 +35,13 @@ std::string ReasonSprite(const std::string& reason) {
     return reason == "Fire" ? "Icons/Fire" : "Food/" + reason;
 }
 
-PopupGUI& Host() { return *G::O->popupGUI; }
-
 // A round icon button with its name beneath, in outlined type on a dark tag as wide as the name: the office
 // scrolls under these buttons, and a label of it passing beneath must not show through the letters.
 kit::ButtonParts SideButton(Object& parent, const std::string& name, const Placement& placement,
                             const std::string& icon, const std::string& captionKey, kit::Style style,
                             std::function<void()> opens) {
     kit::ButtonParts button = kit::MakeButton(parent, name, placement, {.style = style, .icon = icon});
+    button.root.SetTag(ClearOfScreenButtons::buttonTag);
     kit::OnPress(button, std::move(opens));
     constexpr float tagHeight = 52;
     Image& tag = kit::Rounded(button.root, "CaptionTag", kit::Centred({0.5f, 0}, {260, tagHeight}, {0, -32}),
@@ -87,13 +87,14 @@ void AddMoneyAndCalendar(Object& screen, MainGUI& gui) {
 
 // The store with its badge, and the settings.
 void AddCornerButtons(Object& screen, MainGUI& gui) {
-    kit::OnPress(kit::MakeButton(screen, "SettingsButton",
-                                 kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
-                                 {.style = kit::Style::Plain, .icon = "Icons/Gear"}),
-                 [] { Host().settingsPopup(); });
+    kit::ButtonParts settings = kit::MakeButton(screen, "SettingsButton",
+                                                kit::At({1, 1}, Vec2(theme::smallButton), {-margin, -margin}),
+                                                {.style = kit::Style::Plain, .icon = "Icons/Gear"});
+    settings.root.SetTag(ClearOfScreenButtons::buttonTag);
+    kit::OnPress(settings, [&gui] { gui.onSettingsButtonClick(); });
     kit::ButtonParts store =
         SideButton(screen, "StoreButton", kit::At({1, 1}, Vec2(theme::smallButton), {-margin - 160, -margin}),
-                   "Icons/Store", "main_store", kit::Style::Coins, [] { Host().StorePopup(); });
+                   "Icons/Store", "main_store", kit::Style::Coins, [&gui] { gui.onStoreButtonClick(); });
     Object& badge = kit::Element(store.root, "FreeCoinsBadge", kit::At({1, 1}, Vec2(64), {14, 14}));
     badge.SetTag("FreeCoinsAlert");
     badge.Add<Image>(Image::Options{.sprite = "Icons/Alert", .preserveAspect = true, .raycastTarget = false});
@@ -105,12 +106,13 @@ void AddCornerButtons(Object& screen, MainGUI& gui) {
 void AddUpgradeButtons(Object& screen, MainGUI& gui) {
     gui.tutorialUpgradeButton =
         &SideButton(screen, "StaffButton", kit::Centred({1, 1}, Vec2(150), {-margin - 105, -margin - 300}),
-                    "Icons/Staff", "main_staff", kit::Style::Video, [] { Host().StaffUpgradePopup(); })
+                    "Icons/Staff", "main_staff", kit::Style::Video,
+                    [&gui] { gui.onStaffUpgradeButtonClick(); })
              .root;
     gui.tutorialTechnicsUpgradeButton =
         &SideButton(screen, "EquipmentButton",
                     kit::Centred({1, 1}, Vec2(150), {-margin - 105, -margin - 540}), "Icons/Machines",
-                    "main_equipment", kit::Style::Video, [] { Host().UpgradePopup(); })
+                    "main_equipment", kit::Style::Video, [&gui] { gui.onUpgradeButtonClick(); })
              .root;
 }
 
@@ -128,6 +130,44 @@ Object& AddProgressBar(Object& column, const std::string& name, const std::strin
     overlay = &layer;
     endpoint = &kit::Element(layer, "BubbleEnd", kit::At({0, 0.5f}, Vec2(10), {40, 0}));
     return bar.root;
+}
+
+constexpr float pipSide = 40;
+constexpr float pipGap = 6;
+// The wizard finds five bugs in every game and asks for at most five notes.
+constexpr int pipCount = 5;
+
+// A row of pips that the screen switches between their two sprites, the bugs' with a tick once fixed.
+Ref<Object> AddPipRow(Object& parent, const std::string& name, const std::string& active,
+                      const std::string& inactive, bool ticks) {
+    Object& row = kit::Element(parent, name, kit::Sized({pipCount * (pipSide + pipGap), pipSide}));
+    row.Add<HorizontalLayout>(
+        LayoutGroup::Options{.spacing = Vec2(pipGap), .childAlignment = Alignment::Left});
+    for (int i = 1; i <= pipCount; ++i) {
+        Object& pip = kit::Element(row, "Pip" + std::to_string(i), kit::Sized(Vec2(pipSide)));
+        pip.Add<Image>(Image::Options{.sprite = active, .preserveAspect = true, .raycastTarget = false});
+        auto& item = pip.Add<SwitchItem>();
+        item.itemActive = active;
+        item.itemInactive = inactive;
+        if (ticks) {
+            Object& tick = kit::Element(pip, "Tick", kit::At({1, 0}, Vec2(24), {6, -4}));
+            tick.Add<Image>(
+                Image::Options{.sprite = "Ui/Circle", .color = theme::go, .raycastTarget = false});
+            kit::Icon(tick, "Check", kit::Fill(4), "Icons/Check");
+            tick.SetActive(false);
+            item.checkIcon = &tick;
+        }
+        pip.SetActive(false);
+    }
+    return row;
+}
+
+// Under the bars: the bugs that the tester has still to fix, and the notes written of those wanted.
+void AddPips(Object& block, MainGUI& gui) {
+    Object& pips = kit::Element(block, "Pips", kit::Sized({barWidth, pipSide + 20}));
+    pips.Add<HorizontalLayout>(LayoutGroup::Options{.spacing = Vec2(24), .childAlignment = Alignment::Left});
+    gui.bugsContainer = AddPipRow(pips, "Bugs", "Icons/Bug", "Icons/Shield", true);
+    gui.notesContainer = AddPipRow(pips, "Notes", "Icons/NoteOn", "Icons/NoteOff", false);
 }
 
 void AddGameBlocks(Object& screen, MainGUI& gui) {
@@ -191,6 +231,7 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
     // The script has no bar: its bubbles fly to the ring round the icon.
     gui.bubbleEndpointScriptOverlay =
         &kit::Element(*gui.barServerOverlay, "ScriptEnd", kit::At({0, 1}, Vec2(10)));
+    AddPips(block.root, gui);
     newGame.SetActive(false);
     block.root.SetActive(false);
 }
@@ -237,7 +278,7 @@ void BuildPopupHost() {
     auto& host = layer.Add<PopupGUI>();
     Object& dimmer = kit::Element(layer, "Dimmer", kit::Fill());
     dimmer.Add<Image>(Image::Options{.color = theme::dimmer});
-    dimmer.Add<FadeInOnShow>();
+    dimmer.Add<FadingShade>();
     dimmer.SetActive(false);
     host.overlayObject = &dimmer;
     host.container = &kit::Element(layer, "Container", kit::Fill());

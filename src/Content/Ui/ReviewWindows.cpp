@@ -10,7 +10,12 @@
 
 namespace {
 
-constexpr float cardHeight = 712;
+// A past game's cards list fewer points than a release's, so they and their window are shorter, and the
+// window stays clear of the balance above it.
+constexpr float cardHeight = 640;
+constexpr float headerHeight = 170;  // the game's name and icon
+// The two cards under the header, with the ribbon's 96 above the body and the panel's padding.
+constexpr float windowHeight = headerHeight + 2 * (theme::gap + cardHeight) + 96 + 2 * theme::padding;
 
 // What the reviewer loved or grumbled about, under a heading with a thumb, from below the verdict down.
 Text& ListColumn(Object& card, const std::string& name, float left, float right, const std::string& icon,
@@ -19,9 +24,10 @@ Text& ListColumn(Object& card, const std::string& name, float left, float right,
     kit::Icon(column, "Icon", kit::At({0, 1}, Vec2(52)), icon);
     kit::Label(
         column, "Heading", kit::At({0, 1}, {360, 52}, {60, 0}),
-        {.key = key, .size = 38, .weight = FontWeight::Black, .alignment = Alignment::Left, .wrap = false});
+        {.key = key, .size = 42, .weight = FontWeight::Black, .alignment = Alignment::Left, .wrap = false});
+    // Most lists are short and set large; the rare long one shrinks to fit its card.
     Text& lines =
-        kit::Label(column, "Lines", kit::Inset(0, 0, 0, 60), {.size = 34, .alignment = Alignment::UpperLeft});
+        kit::Label(column, "Lines", kit::Inset(0, 0, 0, 60), {.size = 40, .alignment = Alignment::UpperLeft});
     lines.richText = false;
     // Lists run long: a little tighter than prose.
     lines.lineSpacing = 0.9f;
@@ -76,18 +82,18 @@ void BuildReviewCard(Object& root) {
 }
 
 void BuildReviewWindow(Object& root) {
-    kit::WindowParts parts = kit::Window(root, {1016, 1780}, "reviews_title");
+    kit::WindowParts parts = kit::Window(root, {1016, windowHeight}, "reviews_title");
     auto& window = root.Add<ReviewWindowController>();
     kit::OnPress(parts.close, [&window] { window.Hide(); });
     Object& body = parts.body;
-    Object& header = kit::Card(body, "Game", kit::At({0.5f, 1}, {936, 170}));
+    Object& header = kit::Card(body, "Game", kit::At({0.5f, 1}, {936, headerHeight}));
     window.gameImage = &kit::Icon(header, "Icon", kit::At({0, 0.5f}, Vec2(140), {20, 4}), "Icons/Disc");
     window.gameName = &kit::Label(header, "Name", kit::Inset(180, 24, 14, 10),
                                   {.size = theme::headingSize + 4,
                                    .weight = FontWeight::Black,
                                    .alignment = Alignment::Left,
                                    .wrap = false});
-    Object& cards = kit::Element(body, "Cards", kit::Inset(0, 0, 0, 170 + theme::gap));
+    Object& cards = kit::Element(body, "Cards", kit::Inset(0, 0, 0, headerHeight + theme::gap));
     cards.Add<VerticalLayout>(LayoutGroup::Options{
         .spacing = Vec2(theme::gap), .childAlignment = Alignment::Upper, .controlChildWidth = true});
     window.reviewsController = &cards;

@@ -70,8 +70,7 @@ StaffUpgradeButton& ParamButton(Object& column, EmployeeUpgradeItem& card, int p
                    {.key = "staff_max", .size = theme::bodySize, .weight = FontWeight::Black}, nullptr);
     button.blockLevelLock =
         StillBlock(root, "Lock", theme::track, "Icons/Lock",
-                   {.text = "LVL 2", .size = theme::bodySize, .weight = FontWeight::Black, .wrap = false},
-                   &button.LevelValue);
+                   {.size = theme::bodySize, .weight = FontWeight::Black, .wrap = false}, &button.LevelValue);
     button.ShowOnly(button.blockAds.Get());
     return button;
 }

@@ -36,6 +36,9 @@ bool Stops(const CharacterMover& mover, const Collider& other) {
 
 btTransform Upright(Vec3 centre) { return btTransform(btQuaternion::getIdentity(), ToBullet(centre)); }
 
+// Surfaces whose normal rises more steeply than this are ground (about 45 degrees).
+constexpr float groundNormal = 0.7f;
+
 // Keeps the nearest hit whose surface faces the motion; touching or leaving a surface does not stop it.
 struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
     MoverSweep(const CharacterMover& mover, Vec3 from, Vec3 to)
@@ -51,6 +54,9 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
                 ? result.m_hitNormalLocal
                 : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         if (glm::dot(FromBullet(normal), direction) > -1e-4f) return m_closestHitFraction;
+        // Nor does ground underfoot stop a move along it: sunk a hair into two floors that meet, the
+        // capsule meets the edge of the next one at once, with a normal that is nearly straight up.
+        if (std::abs(direction.y) < 1e-4f && normal.y() > groundNormal) return m_closestHitFraction;
         return ClosestConvexResultCallback::addSingleResult(result, true);
     }
 

@@ -20,6 +20,8 @@ RoutineHandle Component::Run(Routine routine) { return CurrentScheduler().Start(
 
 void Component::StopRoutines() { CurrentScheduler().StopRoutinesOf(*this); }
 
+void Component::CancelInvokes() { CurrentScheduler().CancelCallsOf(*this); }
+
 void Component::Schedule(std::string key, float delay, std::function<void()> call) {
     CurrentScheduler().Schedule(*this, std::move(key), delay, std::move(call));
 }

@@ -49,6 +49,7 @@ public:
     bool IsInvoking(void (T::*member)()) const {
         return IsScheduled(KeyOf(member));
     }
+    void CancelInvokes();
 
     // Contacts of a collider on the same object.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

@@ -24,6 +24,7 @@ public:
     void SetName(std::string value);
     // The names from the root down to this object, joined by "/".
     std::string Path() const;
+    const std::string& Tag() const { return tag; }
     void SetTag(std::string value);
     bool HasTag(std::string_view value) const { return tag == value; }
     int Layer() const { return layer; }

@@ -5,7 +5,7 @@
 #include <utility>
 
 // Work that waits and resumes: a coroutine that a component starts with `Run`. It may `co_await Seconds(s)`,
-// `NextFrame()` or another routine. Give it its parameters by value, and never make one
+// `RealSeconds(s)`, `NextFrame()` or another routine. Give it its parameters by value, and never make one
 // from a lambda that captures: both would be gone at the first wait.
 class Routine {
 public:
@@ -73,6 +73,7 @@ struct RoutinePause {
 };
 
 inline RoutinePause Seconds(double seconds) { return {seconds, false}; }
+inline RoutinePause RealSeconds(double seconds) { return {seconds, true}; }
 inline RoutinePause NextFrame() { return {0, true}; }
 
 // Names a started routine. The default one names none.

@@ -70,6 +70,12 @@ void Scheduler::Cancel(const Component& owner, const std::string& key) {
     }
 }
 
+void Scheduler::CancelCallsOf(const Component& owner) {
+    for (DelayedCall& delayed : calls) {
+        if (delayed.owner.Get() == &owner) delayed.owner = nullptr;
+    }
+}
+
 void Scheduler::Update() {
     // By index: both lists grow while they are walked, and what is added waits for the next frame.
     for (size_t i = 0, count = calls.size(); i < count; ++i) {

@@ -19,6 +19,7 @@ public:
     void Schedule(Component& owner, std::string key, float delay, std::function<void()> call);
     bool IsScheduled(const Component& owner, const std::string& key) const;
     void Cancel(const Component& owner, const std::string& key);
+    void CancelCallsOf(const Component& owner);
 
     void Update();
     // Frees what has ended. Never while a routine is running: it may have ended itself.

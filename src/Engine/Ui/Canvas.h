@@ -31,6 +31,11 @@ public:
     Canvas() : Canvas(Options{}) {}
     explicit Canvas(const Options& options) : options(options) {}
 
+    Mode GetMode() const { return options.mode; }
+    int SortOrder() const { return options.sortOrder; }
+    void SetSortOrder(int value) { options.sortOrder = value; }
+    bool IsBillboard() const { return options.billboard; }
+
     // The screen canvases, lowest first, or the world canvases in the order of creation. Nested canvases
     // belong to the tree that holds them.
     static std::vector<Canvas*> Roots(Mode mode);

@@ -24,6 +24,7 @@ public:
     // The object that the last press made current, such as a focused text field.
     Object* Selected() const { return selected ? selected.Get() : nullptr; }
     void Select(Object* object);
+    bool IsDragging() const { return dragging; }
 
     void Update() override;
 

@@ -77,6 +77,10 @@ Glyphs::FontMetrics Glyphs::Metrics(FontWeight weight) {
     return {face->ascender / em, face->descender / em, face->height / em};
 }
 
+bool Glyphs::Has(FontWeight weight, char32_t character) const {
+    return FT_Get_Char_Index(fonts->faces[static_cast<int>(weight)], character) != 0;
+}
+
 float Glyphs::Advance(FontWeight weight, char32_t character) {
     const uint64_t key = KeyOf(weight, character, 0, 0);
     if (const auto found = fonts->advances.find(key); found != fonts->advances.end()) return found->second;

@@ -36,6 +36,8 @@ public:
     ~Glyphs() override;
 
     FontMetrics Metrics(FontWeight weight);
+    // Whether the font draws the character, rather than an empty box.
+    bool Has(FontWeight weight, char32_t character) const;
     // Ems. A character that the font lacks is a logged error, once.
     float Advance(FontWeight weight, char32_t character);
     // Grown by `outline` pixels on every side for the outline drawn under the letter.

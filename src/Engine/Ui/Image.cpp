@@ -34,6 +34,12 @@ Image::Image(const Options& options)
     raycastTarget = options.raycastTarget;
 }
 
+Vec2 Image::NativeSize() const {
+    if (sprite.empty()) return Vec2(0);
+    const Sprite* found = SpriteAtlas::Current().Find(sprite);
+    return found ? found->size / pixelsPerUnit : Vec2(0);
+}
+
 void Image::Build(UiMesh& mesh) {
     Rect rect = Owner().Rectangle()->LocalRect();
     const Color tint = TintedColor();

@@ -42,6 +42,8 @@ public:
     bool clockwise;
     float pixelsPerUnit;
 
+    // The sprite's size in layout units, or zero without one.
+    Vec2 NativeSize() const;
     void Build(UiMesh& mesh) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/EventSystem.h"
+#include "Engine/Ui/Glyphs.h"
 #include "Engine/Ui/Utf8.h"
 #include "Platform/Devices.h"
 
@@ -59,6 +60,8 @@ void TextField::OnFrame() {
     const std::string before = value;
     for (const char32_t character : DecodeUtf8(frame.typedText)) {
         if (character < U' ' || character == U'\x7F') continue;  // controls come as keys
+        // A letter that the font cannot draw would show as a gap in the name for good.
+        if (text && !Glyphs::Current().Has(text->weight, character)) continue;
         if (characterLimit > 0 && DecodeUtf8(value).size() >= static_cast<size_t>(characterLimit)) break;
         value += EncodeUtf8(std::u32string(1, character));
     }

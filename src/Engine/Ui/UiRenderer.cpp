@@ -144,7 +144,7 @@ UiRenderer::UiRenderer() : gpu(std::make_unique<Gpu>()) {}
 UiRenderer::~UiRenderer() = default;
 
 void UiRenderer::Draw() {
-    drawCalls = 0;
+    drawCalls = triangles = 0;
     World& world = World::Current();
     world.Get<UiLayout>().Update();
     const Screen& screen = Screen::Current();
@@ -220,6 +220,7 @@ void UiRenderer::Draw() {
         glUniformMatrix4fv(viewProjection, 1, GL_FALSE, &matrix[0][0]);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(mesh.vertices.size()));
         ++drawCalls;
+        triangles += static_cast<int>(mesh.vertices.size() / 3);
     }
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);

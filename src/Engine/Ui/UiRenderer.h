@@ -16,9 +16,11 @@ public:
     void Draw();
     // In the last `Draw`.
     int DrawCalls() const { return drawCalls; }
+    int Triangles() const { return triangles; }
 
 private:
     struct Gpu;
     std::unique_ptr<Gpu> gpu;
     int drawCalls = 0;
+    int triangles = 0;
 };

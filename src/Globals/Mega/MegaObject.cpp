@@ -4,6 +4,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/CanvasGroup.h"
+#include "Engine/Ui/ClipRect.h"
 #include "Engine/Ui/Image.h"
 #include "Engine/Ui/Text.h"
 #include "Globals/Utils/ScrollTable.h"
@@ -33,6 +34,7 @@ Image* MegaObject::image() { return Cached(_image); }
 Text* MegaObject::textMesh() { return Cached(_textMesh); }
 Animator* MegaObject::animator() { return Cached(_animator); }
 Button* MegaObject::button() { return Cached(_button); }
+ClipRect* MegaObject::mask() { return Cached(_mask); }
 ScrollTable* MegaObject::scrollTable() { return Cached(_scrollTable); }
 SpritesCollection* MegaObject::spritesCollection() { return Cached(_spritesCollection); }
 

@@ -6,6 +6,7 @@
 class Animator;
 class Button;
 class CanvasGroup;
+class ClipRect;
 class Image;
 class RectTransform;
 class ScrollTable;
@@ -44,6 +45,7 @@ public:
     Text* textMesh();  // a rich-text label
     Animator* animator();
     Button* button();
+    ClipRect* mask();
     ::ScrollTable* scrollTable();
     ::SpritesCollection* spritesCollection();
     // The rectangle of `rectTransform`, which must exist.
@@ -63,6 +65,7 @@ private:
     Ref<Text> _textMesh;
     Ref<Animator> _animator;
     Ref<Button> _button;
+    Ref<ClipRect> _mask;
     Ref<::ScrollTable> _scrollTable;
     Ref<::SpritesCollection> _spritesCollection;
 };

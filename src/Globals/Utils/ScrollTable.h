@@ -20,7 +20,8 @@ public:
     float rowHeight = 10;  // layout units
     float topIndent = 0;
     float bottomIndent = 0;
-    std::string rowBackground;  // a sprite for each row's image; none gives a row without one
+    std::string rowBackground;       // a sprite for each row's image; none gives a row without one
+    bool executeInEditMode = false;  // kept with the scene; the rows follow the fields only when asked
     RowTapEvent OnRowTap;
 
     // An empty row at the end.

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <memory>
 
+#include <fmt/format.h>
+
+#include "Engine/Scene/Log.h"
+#include "Engine/Scene/RectTransform.h"
 #include "Engine/Ui/CanvasGroup.h"
 #include "Engine/Ui/Image.h"
 
@@ -75,7 +79,7 @@ Routine Swing(Handle target, std::function<float()> read, std::function<void(flo
     }
 }
 
-// Around the start, for `Shake`.
+// Around the start, for `Shake` and `Pulse`.
 Routine Oscillate(Ref<Object> target, std::function<Vec3()> read, std::function<void(Vec3)> write, float time,
                   Vec2 range) {
     const Vec3 start = read();
@@ -100,11 +104,11 @@ Routine Oscillate(Ref<Object> target, std::function<Vec3()> read, std::function<
 }
 
 // The end of a turn as the engine reads it back, with the start kept.
-Vec3 NormalisedEnd(Object& object, Vec3 angles) {
-    const Quat before = object.Rotation();
-    object.SetEuler(angles);
-    const Vec3 end = object.Euler();
-    object.SetRotation(before);
+Vec3 NormalisedEnd(Object& object, Vec3 angles, bool local) {
+    const Quat before = local ? object.LocalRotation() : object.Rotation();
+    local ? object.SetLocalEuler(angles) : object.SetEuler(angles);
+    const Vec3 end = local ? object.LocalEuler() : object.Euler();
+    local ? object.SetLocalRotation(before) : object.SetRotation(before);
     return end;
 }
 
@@ -152,11 +156,25 @@ Routine Transition::MoveLocal(Ref<Object> transform, Vec3 newPos, float time, fl
     if (transform) co_await MoveLocal(transform, newPos, time);
 }
 
+Routine Transition::MoveRect(Ref<RectTransform> transform, Vec2 newPos, float time) {
+    return Timed<Vec2>(
+        transform->GetHandle(), transform->Owner(), [transform] { return transform->AnchoredPosition(); },
+        [transform](Vec2 position) { transform->SetAnchoredPosition(position); }, newPos, time, true,
+        "MoveRect", false);
+}
+
 Routine Transition::Rotate(Ref<Object> transform, Vec3 newRotation, float time) {
     return Timed<Vec3>(
         transform->GetHandle(), transform, [transform] { return transform->Euler(); },
-        [transform](Vec3 angles) { transform->SetEuler(angles); }, NormalisedEnd(*transform, newRotation),
-        time, true, "Rotate", false);
+        [transform](Vec3 angles) { transform->SetEuler(angles); },
+        NormalisedEnd(*transform, newRotation, false), time, true, "Rotate", false);
+}
+
+Routine Transition::RotateLocal(Ref<Object> transform, Vec3 newRotation, float time) {
+    return Timed<Vec3>(
+        transform->GetHandle(), transform, [transform] { return transform->LocalEuler(); },
+        [transform](Vec3 angles) { transform->SetLocalEuler(angles); },
+        NormalisedEnd(*transform, newRotation, true), time, true, "RotateLocal", false);
 }
 
 Routine Transition::Scale(Ref<Object> transform, float scaleFactor, float time) {
@@ -210,6 +228,12 @@ Routine Transition::Shake(Ref<Object> transform, float time, float xRange, float
         [transform](Vec3 position) { transform->SetPosition(position); }, time, {xRange, yRange});
 }
 
+Routine Transition::Pulse(Ref<Object> transform, float time, float xRange, float yRange) {
+    return Oscillate(
+        transform, [transform] { return transform->LocalScale(); },
+        [transform](Vec3 scale) { transform->SetLocalScale(scale); }, time, {xRange, yRange});
+}
+
 Routine Transition::Bounce(Ref<Object> transform, float deltaScale, float time, float damping) {
     const Vec3 rest = transform->LocalScale();
     float amplitude = deltaScale;
@@ -238,11 +262,41 @@ Routine Transition::Bounce(Ref<Object> transform, float deltaScale, float time, 
     }
 }
 
+Routine Transition::Alpha(Ref<Image>, float, float) { co_await NextFrame(); }
+
+Routine Transition::Alpha(Ref<CanvasGroup>, float, float time) {
+    const double start = Time::Now();
+    co_await Seconds(time);
+    Log::Info(fmt::format("{}    {}  {}", time, Time::Now() - start, Time::Delta()));
+    co_await NextFrame();
+}
+
+Routine Transition::Scale(Properties props) {
+    props._obj = props.transform;
+    props._transName = "Scale";
+    PrepareListeners(props);
+    return Scale(props.transform, props.scaleFactor, props.time);
+}
+
+Routine Transition::Move(Properties props) {
+    props._obj = props.transform;
+    props._transName = "Move";
+    PrepareListeners(props);
+    return Move(props.transform, props.newPosition, props.time);
+}
+
 Routine Transition::MoveLocal(Properties props) {
     props._obj = props.transform;
     props._transName = "MoveLocal";
     PrepareListeners(props);
     return MoveLocal(props.transform, props.newPosition, props.time, props.delay);
+}
+
+Routine Transition::MoveRect(Properties props) {
+    props._obj = &props.rectTransform->Owner();
+    props._transName = "MoveRect";
+    PrepareListeners(props);
+    return MoveRect(props.rectTransform, props.newPosition, props.time);
 }
 
 Transition::Properties Transition::PrepareListeners(Properties props) {
@@ -259,6 +313,10 @@ Transition::Properties Transition::PrepareListeners(Properties props) {
         kept->_finalListener = props._finalListener = *self;
     }
     return props;
+}
+
+bool Transition::CompareVectors(Vec3 a, Vec3 b) {
+    return Approximately(a.x, b.x) && Approximately(a.y, b.y) && Approximately(a.z, b.z);
 }
 
 bool Transition::Approximately(float a, float b) {

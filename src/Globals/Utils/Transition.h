@@ -9,9 +9,10 @@
 
 class CanvasGroup;
 class Image;
+class RectTransform;
 
 // Timed changes of scene objects: fades, moves, turns and scales, a ramp of a number, and endless effects
-// (blink, shake, a damped bounce). Each gives a routine that any component may run and stop. Values
+// (blink, shake, pulse, a damped bounce). Each gives a routine that any component may run and stop. Values
 // change linearly in game time, in steps of `timeStep`; a change that runs to its end sets its final value
 // exactly and announces itself on `completedEvent`. A change whose target goes ends quietly.
 class Transition {
@@ -20,11 +21,13 @@ public:
     using TransitionEvent = Event<const std::string&, Object*>;
     using Listener = TransitionEvent::Listener;
 
-    // The arguments of the form of `MoveLocal` that takes listeners.
+    // The arguments of the forms that take listeners.
     struct Properties {
         Ref<Object> transform;
-        float time = 0;   // seconds
-        float delay = 0;  // seconds before `MoveLocal` begins
+        Ref<RectTransform> rectTransform;  // the target of `MoveRect`
+        float time = 0;                    // seconds
+        float delay = 0;                   // seconds before `MoveLocal` begins
+        float scaleFactor = 1;
         Vec3 newPosition{0};
         Listener startListener;
         Listener completeListener;  // hears only this change of this object, once
@@ -47,8 +50,10 @@ public:
     // Also announces its first step on `startEvent`.
     static Routine MoveLocal(Ref<Object> transform, Vec3 newPos, float time);
     static Routine MoveLocal(Ref<Object> transform, Vec3 newPos, float time, float delay);
+    static Routine MoveRect(Ref<RectTransform> transform, Vec2 newPos, float time);
     // Euler angles in degrees, each turned on its own without taking the shorter way.
     static Routine Rotate(Ref<Object> transform, Vec3 newRotation, float time);
+    static Routine RotateLocal(Ref<Object> transform, Vec3 newRotation, float time);
     // From the uniform scale of the current x scale to `scaleFactor`.
     static Routine Scale(Ref<Object> transform, float scaleFactor, float time);
 
@@ -61,14 +66,24 @@ public:
     static Routine Blink(Ref<CanvasGroup> canvasGroup, float time);
     // Endless: the world position swings in x and y by half the ranges either way, a leg each `time`.
     static Routine Shake(Ref<Object> transform, float time, float xRange, float yRange);
+    // The same on the local scale.
+    static Routine Pulse(Ref<Object> transform, float time, float xRange, float yRange);
     // The local x and y scale swing out by `deltaScale` and back, each swing `damping` smaller, until it is
     // 0.005 or less. With no damping it never ends.
     static Routine Bounce(Ref<Object> transform, float deltaScale, float time, float damping);
+    // Waits a frame and changes nothing.
+    static Routine Alpha(Ref<Image> img, float alphaTo, float time);
+    // Waits, writes how long it really waited, and changes nothing.
+    static Routine Alpha(Ref<CanvasGroup> canvas, float alphaTo, float time);
 
+    static Routine Scale(Properties props);
+    static Routine Move(Properties props);
     static Routine MoveLocal(Properties props);
+    static Routine MoveRect(Properties props);
     // Puts the record's listeners on the events; the completion handler removes both at its change's end.
     static Properties PrepareListeners(Properties props);
 
+    static bool CompareVectors(Vec3 a, Vec3 b);
     // Equal within a millionth of the larger, as float sums drift.
     static bool Approximately(float a, float b);
 };

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Scene/Log.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Globals/RecordNamespaces.h"
 #include "Platform/Devices.h"
@@ -113,6 +115,21 @@ std::vector<const RecordType*> Utils::GetTypesInNamespace(std::string_view nameS
     return RecordNamespaces::TypesIn(nameSpace);
 }
 
+void Utils::GoToScene(const std::string& name) {
+    if (name == "Globals") return;
+    SceneManager& scenes = SceneManager::Current();
+    const std::string previous = scenes.ActiveScene();
+    auto listener = std::make_shared<int>();
+    *listener = scenes.sceneLoaded.Listen([name, previous, listener](const std::string& loaded) {
+        if (loaded != name) return;
+        SceneManager& manager = SceneManager::Current();
+        manager.SetActiveScene(name);
+        if (previous != "Globals" && !previous.empty()) manager.Unload(previous);
+        manager.sceneLoaded.Remove(*listener);
+    });
+    scenes.Load(name, LoadMode::Additive);
+}
+
 void Utils::adjustImageSize(Object* image, Object* canvas) {
     if (!image || !canvas || !image->Rectangle() || !canvas->Rectangle()) return;
     const Vec2 imageSize = image->Rectangle()->Size();
@@ -172,6 +189,14 @@ std::string Utils::FormatNumber(int value, int range, const std::string& separat
         if (step != 0 && i % step == 0 && i != static_cast<int>(digits.size())) result.insert(0, separator);
     }
     return value < 0 ? "-" + result : result;
+}
+
+bool Utils::CompareVectors(Vec3 a, Vec3 b) {
+    const auto near = [](float x, float y) {
+        return std::abs(y - x) < std::max(1e-6f * std::max(std::abs(x), std::abs(y)),
+                                          std::numeric_limits<float>::epsilon() * 8);
+    };
+    return near(a.x, b.x) && near(a.y, b.y) && near(a.z, b.z);
 }
 
 }  // namespace Mega

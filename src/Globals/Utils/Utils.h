@@ -8,6 +8,7 @@
 
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vectors.h"
+#include "Engine/Scene/Random.h"
 
 class Object;
 class RecordType;
@@ -33,6 +34,10 @@ public:
         // Of the current world's clock.
         static int Now() { return CurrentUnixTimeSeconds(); }
         static int CurrentUnixTimeSeconds();
+        static UNIXTime Today() { return UNIXTime(Now()); }
+        static int DaysToSeconds(int days) { return days * 86400; }
+        static int HoursToSeconds(int hours) { return hours * 3600; }
+        static int MinutesToSeconds(int minutes) { return minutes * 60; }
 
         int second() const { return dateTime.second; }
         int minute() const { return dateTime.minute; }
@@ -40,8 +45,11 @@ public:
         int day() const { return dateTime.day; }
         int month() const { return dateTime.month; }
         int year() const { return dateTime.year; }
+        int ToInt() const { return unixSeconds; }
         // The local date and time as "2026-12-30 07:15:00".
         std::string ToString() const;
+        // Changes only `unixSeconds`; the calendar fields keep the instant they were made for.
+        int AddDays(int days) { return unixSeconds += DaysToSeconds(days); }
 
         int unixSeconds = 0;
         DateTime dateTime;
@@ -101,6 +109,9 @@ public:
 
     // In declaration order; empty for a name that no namespace has.
     static std::vector<const RecordType*> GetTypesInNamespace(std::string_view nameSpace);
+    // Loads the scene beside the others, makes it the active one and unloads the one that was active,
+    // unless that is "Globals". The name "Globals" itself is refused.
+    static void GoToScene(const std::string& name);
 
     // Scales an interface picture to cover the canvas: its height fits, and its width covers, overflowing
     // sideways if the shapes differ. Does nothing when either is none.
@@ -122,6 +133,14 @@ public:
     // Whether the value lies within both ends, which are included.
     static bool Clamp(float value, float min, float max) { return value >= min && value <= max; }
     static bool Clamp(int value, int min, int max) { return value >= min && value <= max; }
+    // Each coordinate is equal to within a relative millionth.
+    static bool CompareVectors(Vec3 a, Vec3 b);
+    // The element type's default for an empty list.
+    template <class T>
+    static T GetRandom(const std::vector<T>& list) {
+        if (list.empty()) return T{};
+        return list[Random::Range(0, static_cast<int>(list.size()))];
+    }
 };
 
 }  // namespace Mega

@@ -180,9 +180,9 @@ TEST_F(Desks, TicksGrowButTheLastTakesOnlyWhatIsStillOwed) {
     ASSERT_TRUE(SignVisible(5));
     StepOn(SignOf(Desk(5)));
     const std::vector<int> paid = Payments(10000, 3);
-    // 1000 coins a second, a tick every 0.25 s, each 31.25 % above the last; 136 of the 2200 remained.
-    EXPECT_EQ(paid, (std::vector<int>{328, 430, 565, 741, 136}));
-    EXPECT_EQ(Money(), 10000 - 2200);
+    // 1000 coins a second, a tick every 0.25 s, each 31.25 % above the last; 277 of the 1600 remained.
+    EXPECT_EQ(paid, (std::vector<int>{328, 430, 565, 277}));
+    EXPECT_EQ(Money(), 10000 - 1600);
     EXPECT_TRUE(Point(5).isActive);
 }
 
@@ -529,11 +529,13 @@ TEST_F(Desks, AWorkerLeavingToRestComesBackWhenAGameIsCreatedBeforeSettingOff) {
     ASSERT_TRUE(Point(1).useDestination);
     PointOfInterest& spot = *Point(1).useDestination;
     EXPECT_TRUE(spot.reserved);
-    EXPECT_FALSE(game->Visible("Desk1/Worker"));
     ASSERT_TRUE(FindByName("Worker1")) << "the walking copy, about to set off";
+    // The seated worker fades out of its chair meanwhile.
+    game->Play(0.7f);
+    EXPECT_FALSE(game->Visible("Desk1/Worker"));
     // A game created within the second before the worker sets off.
     const auto created = StartGameInDevelopment(10);
-    game->Play(1);
+    game->Play(0.5f);
     EXPECT_EQ(Point(1).currentState, State::Working);
     EXPECT_FALSE(spot.reserved);
     EXPECT_TRUE(game->Visible("Desk1/Worker"));

@@ -50,6 +50,32 @@ TEST_F(Walkers, AWalkerRestsAtALeisureSpotUntilCalledBackToWork) {
     EXPECT_TRUE(game.Visible("Desk1/Worker"));
 }
 
+// Getting up, the seated worker plays its fade-out for 0.35 s, shrinks away over 0.3 s and is hidden, while
+// its walking copy already stands by the desk; called back, it sits again at its full size.
+TEST_F(Walkers, TheSeatedWorkerFadesOutOfItsChairAndSitsBackAtFullSize) {
+    HireAndLetRest();
+    Object& seated = *Desk(1).worker;
+    const float full = seated.LocalScale().x;
+    ASSERT_GT(full, 0);
+    EXPECT_TRUE(game.Visible("Desk1/Worker")) << "getting up";
+    EXPECT_EQ(seated.GetInChildren<Animator>()->State(), "FadeOut");
+    EXPECT_EQ(Walker().workerStatus, Status::Idle);
+    game.Play(0.3f);
+    EXPECT_FLOAT_EQ(seated.LocalScale().x, full);
+    game.Play(0.2f);
+    EXPECT_TRUE(game.Visible("Desk1/Worker"));
+    EXPECT_GT(seated.LocalScale().x, 0);
+    EXPECT_LT(seated.LocalScale().x, full);
+    game.Play(0.2f);
+    EXPECT_FALSE(game.Visible("Desk1/Worker"));
+
+    StartAGame();
+    game.Play(0.5f);
+    EXPECT_EQ(Desk(1).currentState, State::Working);
+    EXPECT_TRUE(game.Visible("Desk1/Worker"));
+    EXPECT_FLOAT_EQ(seated.LocalScale().x, full);
+}
+
 TEST_F(Walkers, AWalkerCalledBackBeforeItSetsOffForASpotSitsDownAndFreesTheSpot) {
     HireAndLetRest();
     const Ref<Object> walking = Walker().Owner();
@@ -119,9 +145,11 @@ TEST_F(Toilet, AWalkerWaitsForRollsAndCallsForThemOnlyWhenTheCallChanges) {
     Desk(1).ChangeStatus(State::GoToToilet, 0);
     WorkerController& walker = Walker();
     EXPECT_TRUE(game.Visible("Worker1/WishCloud/Toilet"));
+    EXPECT_TRUE(game.Visible("Desk1/Worker")) << "fading out of its chair";
 
     // No roll anywhere: it stops on its way, cross, and calls for rolls once however long it waits.
     ASSERT_TRUE(PlayUntil([&] { return walker.workerStatus == Status::WaitingForToilerPaperToArrive; }, 2));
+    EXPECT_FALSE(game.Visible("Desk1/Worker"));
     game.Play(0.4f);
     EXPECT_EQ(walker.Owner().GetInChildren<Animator>()->State(), "AngryWaiting");
     EXPECT_EQ(Request(), "ToiletRoll");

@@ -44,6 +44,26 @@ TEST_F(CharacterMoverTest, SlidesAlongAWallAndStopsAtItWithoutEnteringIt) {
     }
 }
 
+TEST_F(CharacterMoverTest, CrossesTheSeamWhereTwoFloorsMeetWhenSunkAHairIntoThem) {
+    // A room's floor and the street's, joined at z = 0, with nothing else beneath.
+    FindByName("Floor")->SetPosition({0, -50, 0});
+    Box("Room", {0, -0.1f, 6}, {14, 0.2f, 12});
+    Box("Street", {0, -0.1f, -1.8f}, {30, 0.2f, 3.6f});
+    for (const float sink : {0.0f, 0.0005f, 0.001f, 0.01f}) {
+        for (const float way : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << "sunk " << sink << ", walking " << way);
+            CharacterMover& mover = Walker({0.9f, -sink, 0});
+            for (int i = 0; i < 30; ++i) {
+                world.Step(1 / 30.0f);
+                mover.Move(Vec3(0, -9.8f, way * 3) / 30.0f);
+            }
+            EXPECT_GT(mover.Owner().Position().z * way, 2.5f);
+            EXPECT_NEAR(mover.Owner().Position().y, 0, 0.05f);
+            mover.Owner().DestroyNow();
+        }
+    }
+}
+
 TEST_F(CharacterMoverTest, NeverPassesThroughThinFurnitureOrIntoACorner) {
     Box("Panel", {0, 1, 1}, {4, 2, 0.05f});
     Box("Side", {1, 1, 0}, {0.05f, 2, 4});

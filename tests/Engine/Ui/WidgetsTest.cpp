@@ -136,7 +136,7 @@ TEST_F(Widgets, ATextFieldTakesTypedUtf8AndBackspacesWholeCharacters) {
     EXPECT_TRUE(input.IsFocused());
     EXPECT_TRUE(devices.textInput);
     EXPECT_FALSE(hint.IsActive());
-    type("Ёж <b>");
+    type("Ёж 🎮<b>");  // the font has no picture of a gamepad: it is left out, not shown as a gap
     EXPECT_EQ(input.Value(), "Ёж <b>");
     EXPECT_EQ(input.text->text, "Ёж <b>");
     EXPECT_FALSE(input.text->richText);  // a name shows as typed

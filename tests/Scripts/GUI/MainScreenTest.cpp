@@ -114,10 +114,11 @@ TEST_F(MainScreen, AnOpenWindowTakesThePressesMeantForTheScreenBeneathUntilItClo
     EXPECT_THROW(game.Tap("StaffButton"), HarnessError);
     EXPECT_THROW(game.Tap("StoreButton"), HarnessError);
 
-    // Closing, it lets the presses through at once, while it still fades away.
+    // Closing, it lets the presses through at once, while it and the dimmer still fade away.
     Cards().front()->HideWithDimmer();
     game.Play(0.05f);
     ASSERT_EQ(Cards().size(), 1u);
+    EXPECT_TRUE(game.Visible("Dimmer"));
     EXPECT_NO_THROW(game.Tap("StaffButton"));
 }
 
@@ -197,7 +198,7 @@ TEST_F(MainScreen, RequestCardsComeInDeadlineOrderAndGoWhenTheirTimeRunsOut) {
     EXPECT_EQ(Screen().newGameButtonContainer->options.padding.bottom, 130);
 }
 
-TEST_F(MainScreen, TheGameBlockShowsTheBarsOfItsTargets) {
+TEST_F(MainScreen, TheGameBlockShowsTheBarsOfItsTargetsAndThePipsOfItsBugsAndNotes) {
     auto development = std::make_shared<MetricsTypes::games>();
     development->status = 1;
     development->game_name = "Tofu Racer";
@@ -207,6 +208,10 @@ TEST_F(MainScreen, TheGameBlockShowsTheBarsOfItsTargets) {
     development->art_target = 10;
     development->script_current = 1;
     development->script_target = 4;
+    development->bugs_found = 5;
+    development->bugs_fixed = 2;
+    development->notes_target = 3;
+    development->notes_current = 1;
     Metrics().AddRowData(development);
     G::O->PlayerData->currentGame = development;
     Screen().updateBar();
@@ -220,6 +225,33 @@ TEST_F(MainScreen, TheGameBlockShowsTheBarsOfItsTargets) {
     EXPECT_NEAR(Screen().gameIconFill->fillAmount, 0.25f, 1e-4f);
     EXPECT_TRUE(game.Visible("CodeBar") && game.Visible("ArtBar"));
     EXPECT_FALSE(game.Visible("Art3DBar") || game.Visible("ServerBar")) << "no target, no bar";
+
+    // A pip for each bug found, with a tick once fixed, and one for each note wanted, lit once written.
+    const auto pip = [&](const std::string& row, int index) {
+        return "ActiveGameBlock/Pips/" + row + "/Pip" + std::to_string(index);
+    };
+    const auto sprite = [&](const std::string& path) { return game.Find(path)->Require<Image>().sprite; };
+    for (int bug = 1; bug <= 5; ++bug) {
+        SCOPED_TRACE(bug);
+        const bool fixed = bug <= 2;
+        EXPECT_TRUE(game.Visible(pip("Bugs", bug)));
+        EXPECT_EQ(game.Visible(pip("Bugs", bug) + "/Tick"), fixed);
+        EXPECT_EQ(sprite(pip("Bugs", bug)), fixed ? "Icons/Shield" : "Icons/Bug");
+    }
+    for (int note = 1; note <= 5; ++note) {
+        SCOPED_TRACE(note);
+        EXPECT_EQ(game.Visible(pip("Notes", note)), note <= 3) << "one for each note wanted";
+        if (note <= 3) {
+            EXPECT_EQ(sprite(pip("Notes", note)), note == 1 ? "Icons/NoteOn" : "Icons/NoteOff");
+        }
+    }
+
+    // The tester's next fix and the next note light the next pips.
+    G::O->PlayerData->changeGameBugsValue(1);
+    G::O->PlayerData->changeGameNotesValue(1);
+    game.Play(0.1f);
+    EXPECT_TRUE(game.Visible(pip("Bugs", 3) + "/Tick"));
+    EXPECT_EQ(sprite(pip("Notes", 2)), "Icons/NoteOn");
 }
 
 TEST_F(MainScreen, TheHelpArrowPointsAtTheButtonOfTheStep) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/DictTypes.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/ReleaseFixture.h"
@@ -103,13 +105,14 @@ TEST_F(Release, AFinishedGameIsPublishedWithTheWorkedFiguresAfterTheNextLaunch) 
     ASSERT_EQ(orders.size(), 1u);
     // One of the 350 is in the printer already.
     EXPECT_EQ(orders[0]->copies_amount, 349);
-    EXPECT_EQ(orders[0]->price, 40);
+    EXPECT_EQ(orders[0]->price, G::O->Dictionary->GetRowData<DictTypes::Platforms>(row->platform)->disc_price)
+        << "a disc costs what its platform's discs cost";
     EXPECT_EQ(orders[0]->image, "SpacePests");
     EXPECT_TRUE(FindFirst<PrinterController>()->isManufacturing) << "the printer starts on the order";
     EXPECT_EQ(G::O->PlayerData->currentGame, nullptr);
     EXPECT_EQ(G::O->PlayerData->money, balance);
-    EXPECT_FALSE(game.Visible("Dimmer"));
     game.Play(1.2f);
+    EXPECT_FALSE(game.Visible("Dimmer"));
     EXPECT_EQ(PublishingWindows(), 0);
     EXPECT_EQ(game.devices.adverts.interstitialsShown, 0) << "an odd id asks for no advert";
 }

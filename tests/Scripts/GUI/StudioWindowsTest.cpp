@@ -229,12 +229,12 @@ TEST_F(StudioWindows, TheLastTutorialArrowMovesFromTheButtonToThePrinterAndGoesW
     ASSERT_TRUE(game.Visible("MainScreen/HelpArrow"));
     OpenEquipment();
     EXPECT_FALSE(game.Visible("MainScreen/HelpArrow"));
-    // Lifted over the list, at the printer's coin button.
+    // Lifted over the list, at the lower corner of the printer's coin button, below the row's figure.
     ASSERT_TRUE(game.Visible("Machines/Content/HelpArrow"));
     Object& arrow = *game.Find("Machines/Content/HelpArrow");
     const Rect button = game.Find(printerSpeed + "MoneyButton")->Rectangle()->WorldRect();
     EXPECT_NEAR(arrow.Position().x, button.max.x, 1);
-    EXPECT_NEAR(arrow.Position().y, button.max.y, 1);
+    EXPECT_NEAR(arrow.Position().y, button.min.y, 1);
     Press(printerSpeed + "MoneyButton");
     game.Play(0.3f);
     EXPECT_EQ(Printer()->manufacturing_time_upgrade, 2);

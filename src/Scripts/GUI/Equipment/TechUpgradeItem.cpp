@@ -69,7 +69,8 @@ void TechUpgradeItem::MoveArrowOut() {
     // Over every card, and scrolling with them; the list does not place it.
     helpArrow->SetParent(upgradeController->techContainer.Get(), false);
     helpArrow->SetSiblingIndex(upgradeController->techContainer->ChildCount() - 1);
-    PlaceArrowAtButton(*helpArrow, *moneyButton);
+    // From below, so that it leaves the row's figure above the button in sight.
+    PlaceArrowAtButton(*helpArrow, *moneyButton, {1, 0});
 }
 
 void TechUpgradeItem::OnDestroy() {

@@ -19,6 +19,7 @@ public:
     Ref<Object> timerRequired;
     Ref<Text> timerRequiredText;
     Ref<Image> workerImage;
+    Ref<Image> statusIcon;
     Ref<Text> workerName;
     Ref<Object> priceBlock;
     Ref<Object> unavailableBlock;

@@ -23,6 +23,7 @@
 #include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Publishing/GameNameLabel.h"
+#include "Scripts/GUI/Publishing/SwitchItem.h"
 #include "Scripts/Kronos.h"
 #include "Scripts/PlayerData.h"
 
@@ -38,6 +39,15 @@ void SetActive(const Ref<Object>& object, bool active) {
 
 void SetText(const Ref<Text>& label, std::string text) {
     if (label) label->text = std::move(text);
+}
+
+// One pip of the game block: shown or not, lit or not, and with its tick or without.
+void SetPip(Object& pip, bool shown, bool lit, bool ticked) {
+    pip.SetActive(shown);
+    const auto* item = pip.Get<SwitchItem>();
+    if (!item) return;
+    if (item->checkIcon) item->checkIcon->SetActive(ticked);
+    if (auto* image = pip.Get<Image>()) image->sprite = lit ? item->itemActive : item->itemInactive;
 }
 
 int SavedTutorialStep() { return static_cast<int>(G::O->Metrics->GetVariable("tutorial_step").number); }
@@ -90,6 +100,21 @@ void MainGUI::ShowGame(const MetricsTypes::games& game) {
     SetFill(gameIconFill, game.script_target <= 0 ? 1
                                                   : static_cast<float>(game.script_current) /
                                                         static_cast<float>(game.script_target));
+    ShowPips(game);
+}
+
+void MainGUI::ShowPips(const MetricsTypes::games& game) {
+    // A found bug crawls until it is fixed, then shows the shield with a tick.
+    if (bugsContainer) {
+        for (int i = 0; i < bugsContainer->ChildCount(); ++i) {
+            const bool fixed = i < game.bugs_fixed;
+            SetPip(bugsContainer->Child(i), i < game.bugs_found, !fixed, fixed);
+        }
+    }
+    if (notesContainer) {
+        for (int i = 0; i < notesContainer->ChildCount(); ++i)
+            SetPip(notesContainer->Child(i), i < game.notes_target, i < game.notes_current, false);
+    }
 }
 
 void MainGUI::UpdateCalendar() {
@@ -192,6 +217,22 @@ void MainGUI::EnableHelpArrow() {
     helpArrow->SetPosition(target->Position());
     const Vec2 half = target->Rectangle() ? target->Rectangle()->SizeDelta() / 2.0f : Vec2(0);
     helpArrow->SetLocalPosition(helpArrow->LocalPosition() + Vec3(half, 0));
+}
+
+void MainGUI::onUpgradeButtonClick() {
+    if (G::O && G::O->popupGUI) G::O->popupGUI->UpgradePopup();
+}
+
+void MainGUI::onStoreButtonClick() {
+    if (G::O && G::O->popupGUI) G::O->popupGUI->StorePopup();
+}
+
+void MainGUI::onSettingsButtonClick() {
+    if (G::O && G::O->popupGUI) G::O->popupGUI->settingsPopup();
+}
+
+void MainGUI::onStaffUpgradeButtonClick() {
+    if (G::O && G::O->popupGUI) G::O->popupGUI->StaffUpgradePopup();
 }
 
 void MainGUI::DisableHelpArrow() { SetActive(helpArrow, false); }

@@ -31,6 +31,8 @@ public:
     Ref<Text> gameNameText;
     Ref<Image> gameIcon;
     Ref<Text> codeText, designText, art3dText, codeServerText;
+    // The pips of the bugs found and of the notes to write; each child carries a `SwitchItem` and an image.
+    Ref<Object> bugsContainer, notesContainer;
     Ref<VerticalLayout> newGameButtonContainer;
     Ref<Text> dateValue;
     Ref<Image> monthFill;
@@ -61,7 +63,11 @@ public:
     void EnableHelpArrow();
     void DisableHelpArrow();
     void UpdateFreeButton();
-    // The equipment button.
+    // The window buttons; each does nothing while the windows' host is missing.
+    void onUpgradeButtonClick();
+    void onStoreButtonClick();
+    void onSettingsButtonClick();
+    void onStaffUpgradeButtonClick();
     // The new-game button: opens the wizard.
     void onCreateGameClick();
 
@@ -73,6 +79,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void ShowGame(const MetricsTypes::games& game);
+    void ShowPips(const MetricsTypes::games& game);
     // What the request cards were last built from.
     std::string RequestsSignature();
     bool ACardRanOut() const;

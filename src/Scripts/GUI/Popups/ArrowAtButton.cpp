@@ -3,8 +3,7 @@
 #include "Engine/Scene/Object.h"
 #include "Engine/Scene/RectTransform.h"
 
-void PlaceArrowAtButton(Object& arrow, const Object& button) {
+void PlaceArrowAtButton(Object& arrow, const Object& button, Vec2 corner) {
     if (!button.Rectangle()) return;
-    const Rect area = button.Rectangle()->WorldRect();
-    arrow.SetPosition(Vec3(area.max, button.Position().z));
+    arrow.SetPosition(Vec3(button.Rectangle()->WorldRect().At(corner), button.Position().z));
 }

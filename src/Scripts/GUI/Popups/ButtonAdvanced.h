@@ -25,6 +25,8 @@ public:
     Ref<Animator> AnimatorComponent;
     Ref<Button> ButtonComponent;
     actionTimeTypes actionType = actionTimeTypes::OnUp;
+    bool touchBlockOnClick = false;
+    bool touchBlockOnClickTemporary = false;
     bool isScrollView = false;
 
     void OnPointerDown(const PointerEvent& event) override;

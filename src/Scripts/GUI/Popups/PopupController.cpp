@@ -42,8 +42,7 @@ void PopupController::Show() {
 }
 
 void PopupController::ShowWithDimmer() {
-    if (G::O && G::O->popupGUI && G::O->popupGUI->overlayObject)
-        G::O->popupGUI->overlayObject->SetActive(true);
+    if (G::O && G::O->popupGUI) G::O->popupGUI->Shade(true);
     Show();
 }
 
@@ -54,8 +53,7 @@ void PopupController::Hide() {
 }
 
 void PopupController::HideWithDimmer() {
-    if (G::O && G::O->popupGUI && G::O->popupGUI->overlayObject)
-        G::O->popupGUI->overlayObject->SetActive(false);
+    if (G::O && G::O->popupGUI) G::O->popupGUI->Shade(false);
     Hide();
 }
 

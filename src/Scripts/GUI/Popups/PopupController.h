@@ -19,8 +19,10 @@ public:
     };
 
     Ref<PopupGUI> popupGUI;  // the host that opened the window
+    float cameraCurrentSetting = 0;
     PopupAnimationType popupAnimationType = PopupAnimationType::WindowFullscreen;
     int closeTutorial = 0;  // only logged on closing
+    bool noLock = false;
 
     // Plays the show state and pauses the calendar.
     void Show();

@@ -8,6 +8,7 @@
 #include "Scripts/GUI/Equipment/TechUpgradeController.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Main/TutorialPopupController.h"
+#include "Scripts/GUI/Popups/FadingShade.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/Reviews/ReviewWindowController.h"
 #include "Scripts/GUI/Settings/RateWindowController.h"
@@ -32,6 +33,15 @@ Window& PopupGUI::Open(const Template& recipe) {
     return popup;
 }
 
+void PopupGUI::Shade(bool shown) {
+    if (!overlayObject) return;
+    auto& fade = overlayObject->GetOrAdd<FadingShade>();
+    if (shown)
+        fade.FadeIn();
+    else
+        fade.FadeOut();
+}
+
 void PopupGUI::TutorialStepPopup(int step) {
     auto& card = Open<TutorialPopupController>(tutorialPrefab);
     card.customStep = step;
@@ -39,7 +49,7 @@ void PopupGUI::TutorialStepPopup(int step) {
 }
 
 void PopupGUI::publicationPopup(int gameID) {
-    if (overlayObject) overlayObject->SetActive(true);
+    Shade(true);
     auto& window = Open<PublishingController>(publicationPrefab);
     window.Init(gameID);
     // It pops in like any window, but the calendar runs on while the game is being released.

@@ -23,6 +23,11 @@ public:
     Template settingsPrefab;
     Template ratePrefab;
 
+    Object& getContainer() const { return *container; }
+
+    // Eases the dimmer in or out.
+    void Shade(bool shown);
+
     // The new-game wizard. While one is open, and not closing, another is not made.
     void newGamePopup();
     // The tutorial card of the saved step when `step` is 0, else the card of that step.

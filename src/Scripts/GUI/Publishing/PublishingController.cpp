@@ -216,7 +216,7 @@ void PublishingController::Publish() {
         G::O->PlayerData->checkNewGameConditions();
     }
     if (G::O->mainGUI) G::O->mainGUI->updateBar();
-    if (popupGUI && popupGUI->overlayObject) popupGUI->overlayObject->SetActive(false);
+    if (popupGUI) popupGUI->Shade(false);
     Hide();
     if (gameData->id % 2 == 0 && G::O->AdsAgent) G::O->AdsAgent->ShowInterstitial();
     if (Tutorial::tutorialStep == 6) Tutorial::ShowTutorialStep(false);

@@ -26,6 +26,7 @@ public:
     // gets this card's.
     int Write(GameRatingReviewItem& card, std::vector<int>& takenMagazines);
 
+    int Score() const { return score; }
     const std::shared_ptr<MetricsTypes::games>& Game() const { return game; }
 
     // The text with every "@game_name" and "@studio_name" filled in, in one pass, so that a name that

@@ -127,7 +127,8 @@ void EmployeeUpgradeItem::UpdateData() {
             button->ShowOnly(button->blockMax.Get());
         } else if (level >= cap) {
             button->ShowOnly(button->blockLevelLock.Get());
-            SetText(button->LevelValue, "LVL " + std::to_string(tier + 2));
+            SetText(button->LevelValue,
+                    G::O->L10n->GetText("staff_level_short") + " " + std::to_string(tier + 2));
         } else if (balance >= nextPrice) {
             button->ShowOnly(button->blockMoney.Get());
             SetText(button->UpgradePrice, std::to_string(nextPrice));

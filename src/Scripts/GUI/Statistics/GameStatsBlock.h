@@ -18,8 +18,10 @@ public:
     Ref<Image> gameIcon, platformIcon;
     Color colorFrameGood = Rgb(0x4CC764);
     Color colorShadowGood = Rgb(0x2E8C43);
+    Color colorTextGood = Rgb(0xACF1A8);  // not read: the labels colour their own numbers
     Color colorFrameBad = Rgb(0xF0605D);
     Color colorShadowBad = Rgb(0xA93A3A);
+    Color colorTextBad = Rgb(0xE58689);  // not read either
     Ref<Image> playersRatingBlock, playersRatingShadow, expertsRatingBlock, expertsRatingShadow;
     // The sprites that the rating labels open with.
     std::string thumbsUp = "Icons/ThumbsUp";

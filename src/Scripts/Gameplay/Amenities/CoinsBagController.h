@@ -10,6 +10,9 @@ class CoinsBagController : public Component {
 public:
     Ref<Text> coins;  // the label over the bag
     int coinsValue = 100;
+    Ref<Object> mesh;  // the bag itself, which `ActivateBag` shows or hides
+
+    void ActivateBag(bool enable);
 
 private:
     void OnCreate() override;

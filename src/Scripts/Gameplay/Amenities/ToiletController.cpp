@@ -82,6 +82,21 @@ int ToiletController::FindFreeRandomCabin() const {
     return free.empty() ? -1 : free[Random::Range(0, static_cast<int>(free.size()))];
 }
 
+int ToiletController::FindFreeRandomSlot() const {
+    std::vector<int> free;
+    for (int cabin = 0; cabin < 2; ++cabin) {
+        if (itemsCount[cabin] < capacity) free.push_back(cabin);
+    }
+    return free.empty() ? -1 : free[Random::Range(0, static_cast<int>(free.size()))];
+}
+
+int ToiletController::FindFreeSlotOrdered() const {
+    for (int cabin = 0; cabin < 2; ++cabin) {
+        if (itemsCount[cabin] < capacity) return cabin;
+    }
+    return -1;
+}
+
 int ToiletController::EmptiestCabin() const {
     int chosen = -1;
     for (int cabin = 0; cabin < 2; ++cabin) {

@@ -38,9 +38,14 @@ public:
     bool PaperAvailable() const;
     // A random free cabin with a roll, or -1.
     int FindFreeRandomCabin() const;
+    int TryToFindFreeCabin() const { return FindFreeRandomCabin(); }
     void TakeACabin(WorkerController& workerController, int cabinID);
     void SetHelperArrived(ItemCarrier& helperController);
     void UpdateToiledData();
+    // A random cabin with room for a roll, or -1.
+    int FindFreeRandomSlot() const;
+    // The first cabin with room for a roll, or -1.
+    int FindFreeSlotOrdered() const;
 
 private:
     void OnCreate() override;

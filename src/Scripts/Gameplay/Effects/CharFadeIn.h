@@ -9,6 +9,8 @@ public:
     Vec3 originalScale{1};
     float timer = 0;
 
+    void ReStart() { timer = 0; }
+
 private:
     void OnStart() override;
     void OnFrame() override;

@@ -8,6 +8,7 @@ void FlyCoin::TossCoin() {
     const Vec3 end = target->Position() + Vec3(0, targetHeight, 0);
     Object& coin = Instantiate(coinPrefab, start, noRotation);
     auto& movement = coin.Add<CoinMovement>();
+    movement.target = target;
     movement.startPosition = start;
     movement.endPosition = end;
     movement.timeToReachTarget = timeToReachTarget;

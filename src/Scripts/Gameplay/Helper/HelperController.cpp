@@ -24,7 +24,9 @@ namespace {
 
 using Status = HelperController::HelperStatus;
 
-constexpr float fadeTime = 0.3f;  // seconds of every cross-fade
+constexpr float fadeTime = 0.3f;       // seconds of every cross-fade
+constexpr float fadeOutDelay = 0.35f;  // the fade-out clip plays this long before the figure shrinks
+constexpr float shrinkTime = 0.3f;
 constexpr int toiletRoll = 5;
 // The kinds that the helper restocks when no disc waits, in this order: toilet rolls, then the machines'
 // tomatoes, milk and beans.
@@ -87,6 +89,8 @@ void HelperController::AddItemToPlayer(DispenserController& dispenserController)
 }
 
 void HelperController::RemoveItemFromPlayer(ItemController& item) { ItemCarrier::RemoveItemFromPlayer(item); }
+
+void HelperController::Carry() { CrossFade("Carrying"); }
 
 void HelperController::CrossFade(const char* state) {
     if (animator) animator->CrossFade(state, fadeTime);
@@ -260,4 +264,25 @@ void HelperController::SetIdle() {
     workerStatus = Status::Idle;
     static constexpr const char* idles[] = {"Idle1", "Idle2", "Idle3", "Idle4"};
     CrossFade(idles[Random::Range(0, 4)]);
+}
+
+// --- Appearing and leaving ---
+
+void HelperController::WorkerAppearancePublic() {
+    // A routine does not start on a hidden object, so the helper is shown first.
+    Owner().SetActive(true);
+    Run(ShowWorker());
+}
+
+Routine HelperController::ShowWorker() {
+    Owner().SetActive(true);
+    CrossFade("TypingDoze");
+    co_await NextFrame();
+}
+
+Routine HelperController::HideWorker() {
+    if (navMeshAgent) navMeshAgent->SetEnabled(false);
+    CrossFade("FadeOut");
+    co_await Seconds(fadeOutDelay);
+    co_await ShrinkAway(shrinkTime);
 }

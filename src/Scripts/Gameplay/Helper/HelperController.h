@@ -27,6 +27,7 @@ public:
         CourierWaitingForTruck = 6,     // loaded with discs, waiting for the truck to stand at the office
     };
 
+    Ref<Object> handGroup;  // not read
     int capacity = 3;
     Ref<::Animator> animator;
     Ref<NavAgent> navMeshAgent;
@@ -34,6 +35,7 @@ public:
     Vec3 lastPosition{0};
     float maxSpeed = 2.5f;  // the speed at which "Forward" reaches 1
     bool destinationReached = false;
+    int foodID = 0;  // not read
     HelperStatus workerStatus = HelperStatus::Idle;
     Ref<ToiletController> toiletController;  // looked for again while the office has none
     float remainingDistance = 0;
@@ -65,6 +67,9 @@ public:
     void CheckForBankTruck();
     // Re-reads the capacity and the walking speed from the helper's levels.
     void InitItem();
+    void Carry();
+    void WorkerAppearancePublic();
+    Routine HideWorker();
 
 private:
     void OnCreate() override;
@@ -81,4 +86,5 @@ private:
     // Whether a sink of that kind has room.
     bool SinkHasRoom(int kind);
     ToiletController* Toilet();
+    Routine ShowWorker();
 };

@@ -18,4 +18,5 @@ public:
     // Shows the sprite at that resource path.
     void ChangeIcon(const std::string& image);
     void ChangeAmount(int qnt);
+    void ChangeProce(int pr) { price = pr; }
 };

@@ -40,6 +40,9 @@ public:
     void FlyObject(Object& point, int index);
     // Flies to a fixed point of the world; `endPoint` must have been set and becomes the parent.
     void FlyObject(Vec3 point, int index);
+    void SetToPlayer(bool toPlayer) { flyToPlayer = toPlayer; }
+    void SetToHelper(bool toHelper) { flyToHelper = toHelper; }
+    void SetRemoveAfterFlying(bool remove) { removeAfterFlying = remove; }
 
     // The curve of a flight: p2 is both of its last control points.
     static Vec3 CalculateBezierPoint(Vec3 p0, Vec3 p1, Vec3 p2, float t);

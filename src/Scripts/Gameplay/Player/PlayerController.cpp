@@ -201,3 +201,9 @@ void PlayerController::RemovePCFromPlayer() {
     pcInHands = nullptr;
     pcFlame = nullptr;
 }
+
+void PlayerController::SetDefaulHandlePosition() {
+    if (!itemHandlePoint || !defaultItemHandlePoint) return;
+    itemHandlePoint->SetPosition(defaultItemHandlePoint->Position());
+    itemHandlePoint->SetParent(handGroup.Get(), true);
+}

@@ -10,6 +10,7 @@ class CharacterLocomotion;
 // gives and takes through these operations.
 class PlayerController : public ItemCarrier {
 public:
+    Ref<Object> handGroup;  // the hands' group, which `SetDefaulHandlePosition` puts the hand point under
     int maxItemsInHands = 3;
     bool isPCBroken = false;  // a burning computer is carried and not yet repaired
     Ref<Object> pcInHands;
@@ -30,6 +31,7 @@ public:
 
     void AddPCToPlayer(Object& pc, Object* flame);
     void RemovePCFromPlayer();
+    void SetDefaulHandlePosition();
     // Reads the player's speed, capacity and repair time from the staff tables.
     void InitItem();
     // After a staff upgrade.

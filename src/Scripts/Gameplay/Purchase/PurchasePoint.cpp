@@ -18,10 +18,12 @@
 #include "Globals/l10n/LocalizationManager.h"
 #include "Scripts/GUI/Main/FlyToCanvas.h"
 #include "Scripts/GUI/Main/MainGUI.h"
+#include "Scripts/Gameplay/Amenities/RepairRoomController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Bus/BusController.h"
 #include "Scripts/Gameplay/Desks/FadeInFromTop.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
+#include "Scripts/Gameplay/Effects/CharFadeIn.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
@@ -57,6 +59,11 @@ std::shared_ptr<MetricsTypes::unfinished_points> UnfinishedRow(int placeID, int 
 
 void PurchasePoint::OnCreate() {
     if (!G::O) return;
+    if (WorkerController* seated = Seated(worker)) {
+        seated->purchasePoint = this;
+        seated->workerToActivate = worker;
+        seated->workerStatus = WorkerController::WorkerStatus::TableWorker;
+    }
     updateK = G::O->Settings->purchaseRefreshTime;
     if (pc) {
         flame = pc->FindChild("Flame");
@@ -95,7 +102,11 @@ void PurchasePoint::InitBlock() {
             activeState->SetActive(true);
         }
         if (passivState) passivState->SetActive(false);
-        if (worker) worker->SetActive(true);
+        if (WorkerController* seated = Seated(worker)) {
+            seated->WorkerAppearancePublic();
+        } else if (worker) {
+            worker->SetActive(true);
+        }
         if (!saved) return;
         switch (row->status) {
             case 0:
@@ -200,12 +211,19 @@ void PurchasePoint::PurchasingItem() {
     if (activeState) activeState->SetActive(true);
     if (passivState) passivState->SetActive(false);
     G::O->SimpleAudioManager->PlayOneShot("Building");
-    // The repair room has no rules of its own yet, so only the toilet can count.
     isToiletAvailable = FindFirst<ToiletController>() != nullptr;
+    isRepairRoomAvailable = FindFirst<RepairRoomController>() != nullptr;
     const auto design = G::O->Dictionary->GetRowData<DictTypes::Workers>(placeID);
     if (Stage() < design->SotryStage_willOpen) {
         metrics.SetVariable("sotry_stage", design->SotryStage_willOpen);
         UpdateSotryIndex();
+    }
+    // The bus brings the new worker, who walks in and sits down; without one the worker takes the seat at
+    // once.
+    if (auto* bus = FindFirst<BusController>(); bus && destinationPoint) {
+        bus->CallBus(destinationPoint->Position(), worker.Get(), design->avatar, this, false);
+    } else {
+        WorkerArrived();
     }
     if (auto unfinished = UnfinishedRow(placeID, 1)) metrics.DeleteRowData(unfinished);
     if (Tutorial::tutorialStep == 2 && placeID == 1) {
@@ -215,13 +233,6 @@ void PurchasePoint::PurchasingItem() {
     if (Tutorial::tutorialStep == 8 && placeID == 2) {
         Tutorial::ClearMarkers();
         Tutorial::ClearSteps();
-    }
-    // The bus brings the new worker, who walks in and sits down; without one the worker takes the seat at
-    // once.
-    if (auto* bus = FindFirst<BusController>(); bus && destinationPoint) {
-        bus->CallBus(destinationPoint->Position(), worker.Get(), design->avatar, this, false);
-    } else {
-        WorkerArrived();
     }
 }
 
@@ -326,7 +337,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             row->status = 2;
             metrics.UpdateRowData(row);
             WriteRequest(wished->prefab);
-            if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab);
+            if (auto* seated = Seated(worker)) seated->SetWishes(wished->prefab, foodID);
             RedrawRequests();
             break;
         }
@@ -334,7 +345,7 @@ void PurchasePoint::ChangeStatus(TableState status, int addVar) {
             StopTyping();
             row->status = 3;
             metrics.UpdateRowData(row);
-            if (worker) worker->SetActive(false);
+            LeaveChair();
             Run(SpawnWorker("toilet"));
             break;
         case State::UseRepairRoom:
@@ -372,12 +383,32 @@ void PurchasePoint::WorkerArrived() {
         useDestination = {};
     }
     calledBack = false;
-    if (worker) {
-        worker->SetActive(true);
-        worker->SetLocalEuler(workerDefaultRotation);
-        worker->SetPosition(workerDefaultPosition);
-    }
+    SeatWorker();
     ChangeStatus(State::Working, 0);
+}
+
+void PurchasePoint::LeaveChair() {
+    if (WorkerController* seated = Seated(worker)) {
+        seated->DisappearTableWorkerPublic();
+    } else if (worker) {
+        worker->SetActive(false);
+    }
+}
+
+void PurchasePoint::SeatWorker() {
+    if (!worker) return;
+    Object& seated = *worker;
+    // A worker called back while still getting up stops fading away.
+    if (WorkerController* person = Seated(worker)) person->StopRoutines();
+    seated.SetActive(true);
+    Vec3 scale(1);
+    if (auto* grow = seated.Get<CharFadeIn>()) {
+        grow->SetEnabled(false);
+        scale = grow->originalScale;
+    }
+    seated.SetLocalScale(scale);
+    seated.SetLocalEuler(workerDefaultRotation);
+    seated.SetPosition(workerDefaultPosition);
 }
 
 void PurchasePoint::CallBack() {
@@ -474,7 +505,7 @@ void PurchasePoint::FindPointOfInterest() {
     useDestination = spot;
     spot.reserved = true;
     calledBack = false;
-    if (worker) worker->SetActive(false);
+    LeaveChair();
     Run(SpawnWorker("point_of_interest"));
 }
 

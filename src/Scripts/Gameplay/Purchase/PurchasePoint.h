@@ -30,6 +30,8 @@ public:
     int workerTypeID = 0;  // 0: bought from the start
     int placeID = 0;       // the desk's design row and saved rows
     Ref<Object> pc;        // the computer, with a child "Flame"
+    float coinFlyTimer = 0;
+    float coinFlyDelay = 1;
     Template bubblePrefab;
     float timeToMakeProgress = 10;  // seconds per work step
     float currentProgressTimer = 0;
@@ -67,6 +69,10 @@ public:
     void WorkerArrived();
     // A new game calls a resting worker back to the desk.
     void CallBack();
+    // The desk's counter reached its target, as the game stands now.
+    bool TargetMet() const;
+    // Shows the seated worker at full size in its chair, as it sat when the office opened.
+    void SeatWorker();
 
 private:
     void OnCreate() override;
@@ -84,8 +90,8 @@ private:
     void CheckStatus();
     void FindPointOfInterest();
     Routine SpawnWorker(std::string actionType);
-    // The desk's counter reached its target, as the game stands now.
-    bool TargetMet() const;
+    // The seated worker fades out of its chair as its walking copy sets off.
+    void LeaveChair();
     void StartTyping();
     void StopTyping();
     void SeatedPose(const std::string& state);

@@ -217,6 +217,8 @@ void DispenserController::UpdateBData() {
     }
 }
 
+Routine DispenserController::SetDefaultHandlePosition() { co_await Seconds(0.3); }
+
 void DispenserController::OnTriggerEnter(Collider& other) {
     if (other.Owner().HasTag("Player")) playerInside = true;
 }

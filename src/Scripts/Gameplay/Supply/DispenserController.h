@@ -54,6 +54,7 @@ public:
     void SetCourierArrived(ItemCarrier& arrived);
     void SetHelperArrived(ItemCarrier& arrived);
     void UpdateBData();
+    Routine SetDefaultHandlePosition();
 
 private:
     void OnCreate() override;

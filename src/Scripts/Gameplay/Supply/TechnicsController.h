@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Template.h"
 
 class Animator;
 class PlayerController;
@@ -25,8 +26,10 @@ public:
     Ref<PlayerController> player;
     std::array<Ref<TooltipController>, 4> tooltipControllers;
     std::array<Ref<ZoneSlotController>, 4> zoneSlotControllers;
+    std::vector<int> slotsCnt;  // nothing reads it
     bool isManufacturing = false;
-    Ref<Object> fx;  // shown while the machine works
+    Template productionPrefab;  // nothing reads it
+    Ref<Object> fx;             // shown while the machine works
     std::vector<Ref<Object>> fxs;
 
     // Reads the levels and the design row, and sets the zones up; again after an upgrade.

@@ -35,7 +35,8 @@ public:
     bool helperArrived = false;
     Ref<ItemCarrier> helper;
 
-    // Marks the stored items as made, so that a later `InitSlot` makes none again.
+    // The stored items have been created once.
+    bool isInited() const { return inited; }
     void SetInited(bool value) { inited = value; }
 
     void InitSlot();

@@ -35,6 +35,7 @@ public:
 
     // "start" calls the truck unless it is in action; "move_away" sends it off if it is.
     void SetAction(const std::string& action);
+    bool IsTruckInAction() const { return inAction; }
     void SetHelperArrived(ItemCarrier& arrived);
     // Sets off on a pending call once the road is free.
     void CheckForBusOnLine();

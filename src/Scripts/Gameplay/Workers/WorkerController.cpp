@@ -15,7 +15,6 @@
 #include "Scripts/Gameplay/Amenities/TableFootballController.h"
 #include "Scripts/Gameplay/Amenities/ToiletController.h"
 #include "Scripts/Gameplay/Desks/PointOfInterest.h"
-#include "Scripts/Gameplay/Effects/CharFadeIn.h"
 #include "Scripts/Gameplay/Helper/CourierManager.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
@@ -208,18 +207,7 @@ Routine WorkerController::DisappearWorker() {
         }
     } else if (purchasePoint) {
         PurchasePoint& desk = *purchasePoint;
-        if (workerToActivate) {
-            Object& seated = *workerToActivate;
-            seated.SetActive(true);
-            Vec3 scale(1);
-            if (auto* grow = seated.Get<CharFadeIn>()) {
-                grow->SetEnabled(false);
-                scale = grow->originalScale;
-            }
-            seated.SetLocalScale(scale);
-            seated.SetLocalEuler(desk.workerDefaultRotation);
-            seated.SetPosition(desk.workerDefaultPosition);
-        }
+        if (workerToActivate) desk.SeatWorker();
         // The spot that the desk kept for this walker, if it never got there.
         if (desk.useDestination) {
             desk.useDestination->reserved = false;
@@ -238,6 +226,27 @@ Routine WorkerController::DisappearWorker() {
     }
     Owner().Destroy();
 }
+
+Routine WorkerController::DisappearTableWorker() {
+    co_await FadeOut();
+    Owner().SetActive(false);
+}
+
+Routine WorkerController::WorkerAppearance() {
+    Owner().SetActive(true);
+    CrossFade("TypingDoze");
+    co_await NextFrame();
+}
+
+void WorkerController::DisappearTableWorkerPublic() { Run(DisappearTableWorker()); }
+
+void WorkerController::WorkerAppearancePublic() {
+    // A routine does not start on a hidden object, so the worker is shown first.
+    Owner().SetActive(true);
+    Run(WorkerAppearance());
+}
+
+void WorkerController::Carry() { CrossFade("Carrying"); }
 
 // --- Leisure spots and the call back ---
 
@@ -305,7 +314,8 @@ void WorkerController::AddItemToPlayer(DispenserController& dispenserController)
 
 // --- The wish cloud ---
 
-void WorkerController::SetWishes(const std::string& prefabName) {
+void WorkerController::SetWishes(const std::string& prefabName, int food) {
+    foodID = food;
     if (!wishesCloud) return;
     wishesCloud->Owner().SetActive(true);
     wishesCloud->SetFood(prefabName);
@@ -324,6 +334,7 @@ void WorkerController::ToiletWishOnOff(bool enabled) {
 }
 
 void WorkerController::DisableWishes() {
+    foodID = 0;
     if (wishesCloud) wishesCloud->Owner().SetActive(false);
 }
 

@@ -32,6 +32,7 @@ public:
         WaitingForToilerPaperToArrive = 10,  // stopped on the way: no roll anywhere
     };
 
+    Ref<Object> handGroup;  // not read
     Ref<::Animator> animator;
     Ref<NavAgent> navMeshAgent;  // none on a seated worker
     float speed = 0;             // units per second, measured over the last frame
@@ -40,6 +41,7 @@ public:
     bool destinationReached = false;
     Ref<Object> workerToActivate;  // the desk's seated worker, shown again when a walker arrives back
     Ref<PurchasePoint> purchasePoint;
+    int foodID = 0;  // the food shown in the wish cloud; not read
     Ref<WishesCloudController> wishesCloud;
     WorkerStatus workerStatus = WorkerStatus::Idle;
     Ref<ToiletController> toiletController;  // found on first need
@@ -68,10 +70,19 @@ public:
     Routine HideWorker();
     Routine ShowWorker();
 
-    void SetWishes(const std::string& prefabName);
+    void SetWishes(const std::string& prefabName, int food);
     void SetFire();
     void ToiletWishOnOff(bool enabled);
     void DisableWishes();
+
+    // For animation events of the templates.
+    void DisappearTableWorkerPublic();
+    void WorkerAppearancePublic();
+    void Carry();
+
+    // The desk's seated worker leaves its chair, and comes back at a restored desk.
+    Routine DisappearTableWorker();
+    Routine WorkerAppearance();
 
 protected:
     void ShowPose(const char* state) override { CrossFade(state); }

@@ -1,0 +1,55 @@
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
+
+#include "Engine/Render/Camera.h"
+#include "Engine/Scene/Lookup.h"
+#include "Engine/Scene/Object.h"
+#include "Engine/Scene/RectTransform.h"
+
+Rect ClearOfScreenButtons::Shown(const Object& label, const Camera& camera) {
+    // Facing the camera, its width lies along the camera's right and its height along its up.
+    const Vec3 centre = label.Position();
+    const Vec2 half = label.Rectangle() ? label.Rectangle()->Size() * 0.5f : Vec2(0);
+    const Vec2 left = camera.WorldToScreen(centre - camera.Owner().Right() * half.x);
+    const Vec2 right = camera.WorldToScreen(centre + camera.Owner().Right() * half.x);
+    const Vec2 low = camera.WorldToScreen(centre - camera.Owner().Up() * half.y);
+    const Vec2 high = camera.WorldToScreen(centre + camera.Owner().Up() * half.y);
+    return {{left.x, low.y}, {right.x, high.y}};
+}
+
+Rect ClearOfScreenButtons::Covered(const Object& button) {
+    Rect area = button.Rectangle() ? button.Rectangle()->WorldRect() : Rect{};
+    for (const Object* part : button.Children()) {
+        if (!part->IsActive() || !part->Rectangle()) continue;
+        const Rect box = part->Rectangle()->WorldRect();
+        area = {glm::min(area.min, box.min), glm::max(area.max, box.max)};
+    }
+    return area;
+}
+
+void ClearOfScreenButtons::OnStart() { rest = Owner().LocalPosition(); }
+
+void ClearOfScreenButtons::OnFrame() {
+    Owner().SetLocalPosition(rest);
+    const Camera* camera = Camera::Main();
+    if (!camera || !Owner().Rectangle()) return;
+    Rect shown = Shown(Owner(), *camera);
+    if (shown.Width() <= 0) return;
+
+    // Sliding clear of one button may bring it under its neighbour in the row.
+    float slide = 0;  // layout units to the left
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Object* button : FindAllByTag(buttonTag)) {
+            const Rect area = Covered(*button).Grown(gap);
+            if (shown.min.y >= area.max.y || shown.max.y <= area.min.y) continue;
+            if (shown.min.x >= area.max.x || shown.max.x <= area.min.x) continue;
+            const float step = shown.max.x - area.min.x;
+            shown.min.x -= step;
+            shown.max.x -= step;
+            slide += step;
+            moved = true;
+        }
+    }
+    const float perUnit = shown.Width() / Owner().Rectangle()->Size().x;  // layout units a world unit
+    if (slide > 0) Owner().SetPosition(Owner().Position() - camera->Owner().Right() * (slide / perUnit));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Engine/Math/Rect.h"
+#include "Engine/Scene/Component.h"
+
+class Camera;
+
+// Slides a label that stands over the office to the left, along the screen, while its place lies under one
+// of the main screen's buttons, so that a price stays readable as the office scrolls past them. A label
+// gone wholly past a button stays where it is put.
+class ClearOfScreenButtons : public Component {
+public:
+    static constexpr const char* buttonTag = "ScreenButton";
+    float gap = 16;  // layout units kept between the label and a button
+
+    // Where a label that faces the camera shows, in layout units of the screen.
+    static Rect Shown(const Object& label, const Camera& camera);
+    // What a button covers, its name beneath it included.
+    static Rect Covered(const Object& button);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    Vec3 rest{0};  // the label's own place, in its parent's space
+};
