@@ -27,6 +27,9 @@ struct Shape {
     void Triangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
 };
 
+// Nearer the axis than this (units), a point of an outline is on it.
+constexpr float onAxis = 1e-5f;
+
 Shape Lathe(const std::vector<Edge>& outline, int sides, Color color) {
     Shape shape;
     for (const Edge& edge : outline) {
@@ -40,9 +43,14 @@ Shape Lathe(const std::vector<Edge>& outline, int sides, Color color) {
                           color);
             }
         }
+        // Where the outline meets the axis, a quad's two corners there are one point, and its triangle on
+        // that side would have no area.
+        const bool fromOnAxis = std::abs(edge.from.x) < onAxis;
+        const bool toOnAxis = std::abs(edge.to.x) < onAxis;
         for (uint32_t side = 0; side < static_cast<uint32_t>(sides); ++side) {
             const uint32_t at = first + side * 2;
-            shape.Quad(at, at + 1, at + 3, at + 2);
+            if (!toOnAxis) shape.Triangle(at, at + 1, at + 3);
+            if (!fromOnAxis) shape.Triangle(at, at + 3, at + 2);
         }
     }
     return shape;
