@@ -72,15 +72,15 @@ in vec3 worldNormal;
 in vec4 linearColor;
 in vec3 shadowPosition;
 out vec4 fragment;
-// Two rings of four, turned against each other; each tap already blends four texels.
-const vec2 taps[8] = vec2[](
-    vec2(0.370, 0.153), vec2(-0.153, 0.370), vec2(-0.370, -0.153), vec2(0.153, -0.370),
-    vec2(0.364, 0.878), vec2(-0.878, 0.364), vec2(-0.364, -0.878), vec2(0.878, -0.364));
+// One ring of four, turned off the texel grid so that edges do not step. Each tap already blends four texels,
+// and the blur is about a texel wide, so a second ring changed no pixel that one can see while it cost every
+// drawn fragment as much as the rest of its shading: the software rasteriser runs both sides of a branch.
+const vec2 taps[4] = vec2[](vec2(0.62, 0.26), vec2(-0.26, 0.62), vec2(-0.62, -0.26), vec2(0.26, -0.62));
 float Sunlit() {
     if (any(lessThan(shadowPosition, vec3(0.0))) || any(greaterThan(shadowPosition, vec3(1.0)))) return 1.0;
     float sum = 0.0;
-    for (int i = 0; i < 8; ++i) sum += texture(shadowMap, vec3(shadowPosition.xy + taps[i] * shadowBlur, shadowPosition.z));
-    return sum / 8.0;
+    for (int i = 0; i < 4; ++i) sum += texture(shadowMap, vec3(shadowPosition.xy + taps[i] * shadowBlur, shadowPosition.z));
+    return sum / 4.0;
 }
 void main() {
     vec3 c = linearColor.rgb;
