@@ -166,6 +166,17 @@ struct DrawItem {
     float distance = 0;  // from the camera, for sorting
 };
 
+// The space that a caster within `bounds` can shadow: down the sun's rays from it to the floor. A caster
+// whose reach the camera does not see is left out of the shadow map, for the driver sets up each of its
+// triangles on the main thread whether or not its shadow falls anywhere in the picture.
+Bounds ShadowReach(const Bounds& bounds, Vec3 toSun) {
+    Bounds reach = bounds;
+    const Vec3 down = -toSun * (std::max(bounds.max.y, 0.0f) / std::max(toSun.y, 0.05f));
+    reach.Include(bounds.min + down);
+    reach.Include(bounds.max + down);
+    return reach;
+}
+
 // Where the visible floor lies in the light's view, as the light's view and projection.
 Mat4 FitShadow(const Camera& camera, Vec3 toSun, float& texel) {
     const Vec3 eye = camera.Owner().Position();
@@ -421,8 +432,11 @@ void WorldRenderer::Draw() {
         glPolygonOffset(1.5f, 2);
         g.depth.Use();
         glUniformMatrix4fv(g.depthViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        const Frustum view(camera->ViewProjection());
         for (const DrawItem& item : opaque) {
-            if (item.castsShadows && lightFrustum.Sees(item.bounds)) g.DrawMesh(item, true);
+            if (item.castsShadows && lightFrustum.Sees(item.bounds) &&
+                view.Sees(ShadowReach(item.bounds, toSun)))
+                g.DrawMesh(item, true);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
