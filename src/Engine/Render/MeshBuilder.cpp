@@ -27,6 +27,21 @@ struct Shape {
     void Triangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
 };
 
+// Nearer the axis than this (units), a point of an outline is on it.
+constexpr float onAxis = 1e-5f;
+
+// The most that the middle of a round shape's facet may lie inside its true curve (units). From the camera's
+// usual distance that is under a pixel, so further sides would add only triangles too small to see.
+constexpr float curveTolerance = 0.005f;
+// However small the shape, so that it still reads as round.
+constexpr int fewestSides = 6;
+
+// The sides of a circle of `radius` that keep to the tolerance, but no more than `wanted`.
+int SidesFor(float radius, int wanted) {
+    const float needed = pi / std::acos(std::max(1 - curveTolerance / radius, 0.0f));
+    return std::clamp(static_cast<int>(std::ceil(needed)), std::min(fewestSides, wanted), wanted);
+}
+
 Shape Lathe(const std::vector<Edge>& outline, int sides, Color color) {
     Shape shape;
     for (const Edge& edge : outline) {
@@ -40,9 +55,14 @@ Shape Lathe(const std::vector<Edge>& outline, int sides, Color color) {
                           color);
             }
         }
+        // Where the outline meets the axis, a quad's two corners there are one point, and its triangle on
+        // that side would have no area.
+        const bool fromOnAxis = std::abs(edge.from.x) < onAxis;
+        const bool toOnAxis = std::abs(edge.to.x) < onAxis;
         for (uint32_t side = 0; side < static_cast<uint32_t>(sides); ++side) {
             const uint32_t at = first + side * 2;
-            shape.Quad(at, at + 1, at + 3, at + 2);
+            if (!toOnAxis) shape.Triangle(at, at + 1, at + 3);
+            if (!fromOnAxis) shape.Triangle(at, at + 3, at + 2);
         }
     }
     return shape;
@@ -145,14 +165,16 @@ MeshBuilder& MeshBuilder::Cylinder(Vec3 base, float radius, float height, Color 
     outline.push_back({{radius, cut}, slope, {top, height - topCut}, slope});
     if (topCut > 0) outline.push_back({{top, height - topCut}, upperRim, {top - topCut, height}, upperRim});
     if (top > 0) outline.push_back({{top - topCut, height}, up, {0, height}, up});
-    const Shape shape = Lathe(outline, std::max(sides, 3), color);
+    const Shape shape = Lathe(outline, SidesFor(std::max(radius, top), std::max(sides, 3)), color);
     Place(shape.vertices, shape.indices, base, turn);
     return *this;
 }
 
 MeshBuilder& MeshBuilder::Sphere(Vec3 center, Vec3 radii, Color color, int segments, Vec3 turn) {
+    segments = SidesFor(std::max({radii.x, radii.y, radii.z}), segments);
     std::vector<Edge> outline;
-    AddArc(outline, Vec2(0), 1, -pi / 2, pi / 2, std::max(segments / 2, 2));
+    // Half as many rings as sides, rounded up so that an odd number of sides gets rings as fine as they are.
+    AddArc(outline, Vec2(0), 1, -pi / 2, pi / 2, std::max((segments + 1) / 2, 2));
     Shape shape = Lathe(outline, std::max(segments, 3), color);
     for (Vertex& vertex : shape.vertices) {
         vertex.position *= radii;
@@ -165,12 +187,13 @@ MeshBuilder& MeshBuilder::Sphere(Vec3 center, Vec3 radii, Color color, int segme
 MeshBuilder& MeshBuilder::Capsule(Vec3 base, float radius, float height, Color color, int segments,
                                   Vec3 turn) {
     const float r = std::min(radius, height / 2);
+    segments = SidesFor(r, std::max(segments, 3));
     std::vector<Edge> outline;
     const int steps = std::max(segments / 4, 2);
     AddArc(outline, {0, r}, r, -pi / 2, 0, steps);
     outline.push_back({{r, r}, {1, 0}, {r, height - r}, {1, 0}});
     AddArc(outline, {0, height - r}, r, 0, pi / 2, steps);
-    const Shape shape = Lathe(outline, std::max(segments, 3), color);
+    const Shape shape = Lathe(outline, segments, color);
     Place(shape.vertices, shape.indices, base, turn);
     return *this;
 }
@@ -186,7 +209,8 @@ MeshBuilder& MeshBuilder::Quad(Vec3 center, Vec2 size, Color color, Vec3 turn) {
 }
 
 MeshBuilder& MeshBuilder::Disc(Vec3 center, float radius, Color color, int sides, Vec3 turn) {
-    const Shape shape = Lathe({{{0, 0}, {0, 1}, {radius, 0}, {0, 1}}}, std::max(sides, 3), color);
+    const Shape shape =
+        Lathe({{{0, 0}, {0, 1}, {radius, 0}, {0, 1}}}, SidesFor(radius, std::max(sides, 3)), color);
     Place(shape.vertices, shape.indices, center, turn);
     return *this;
 }

@@ -5,6 +5,8 @@
 // The modelling kit: low-polygon shapes in flat colours, added one after another into one mesh. Lengths are
 // world units; `turn` is Euler degrees about the shape's own centre or base. The calls chain:
 // `MeshBuilder().Box({0, 0.4f, 0}, {1.6f, 0.08f, 0.8f}, wood).Cylinder({0.7f, 0, 0.3f}, 0.04f, 0.4f, steel)`.
+// Round shapes take the sides or segments asked for as the most: a small one gets only as many as keep its
+// outline within a fraction of a pixel of the true curve, since each triangle costs the frame.
 class MeshBuilder {
 public:
     // A box with its edges cut off at 45 degrees by `bevel`, which keeps it under half the smallest side.

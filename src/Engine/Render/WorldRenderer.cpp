@@ -72,15 +72,15 @@ in vec3 worldNormal;
 in vec4 linearColor;
 in vec3 shadowPosition;
 out vec4 fragment;
-// Two rings of four, turned against each other; each tap already blends four texels.
-const vec2 taps[8] = vec2[](
-    vec2(0.370, 0.153), vec2(-0.153, 0.370), vec2(-0.370, -0.153), vec2(0.153, -0.370),
-    vec2(0.364, 0.878), vec2(-0.878, 0.364), vec2(-0.364, -0.878), vec2(0.878, -0.364));
+// One ring of four, turned off the texel grid so that edges do not step. Each tap already blends four texels,
+// and the blur is about a texel wide, so a second ring changed no pixel that one can see while it cost every
+// drawn fragment as much as the rest of its shading: the software rasteriser runs both sides of a branch.
+const vec2 taps[4] = vec2[](vec2(0.62, 0.26), vec2(-0.26, 0.62), vec2(-0.62, -0.26), vec2(0.26, -0.62));
 float Sunlit() {
     if (any(lessThan(shadowPosition, vec3(0.0))) || any(greaterThan(shadowPosition, vec3(1.0)))) return 1.0;
     float sum = 0.0;
-    for (int i = 0; i < 8; ++i) sum += texture(shadowMap, vec3(shadowPosition.xy + taps[i] * shadowBlur, shadowPosition.z));
-    return sum / 8.0;
+    for (int i = 0; i < 4; ++i) sum += texture(shadowMap, vec3(shadowPosition.xy + taps[i] * shadowBlur, shadowPosition.z));
+    return sum / 4.0;
 }
 void main() {
     vec3 c = linearColor.rgb;
@@ -165,6 +165,17 @@ struct DrawItem {
     bool receivesShadows;
     float distance = 0;  // from the camera, for sorting
 };
+
+// The space that a caster within `bounds` can shadow: down the sun's rays from it to the floor. A caster
+// whose reach the camera does not see is left out of the shadow map, for the driver sets up each of its
+// triangles on the main thread whether or not its shadow falls anywhere in the picture.
+Bounds ShadowReach(const Bounds& bounds, Vec3 toSun) {
+    Bounds reach = bounds;
+    const Vec3 down = -toSun * (std::max(bounds.max.y, 0.0f) / std::max(toSun.y, 0.05f));
+    reach.Include(bounds.min + down);
+    reach.Include(bounds.max + down);
+    return reach;
+}
 
 // Where the visible floor lies in the light's view, as the light's view and projection.
 Mat4 FitShadow(const Camera& camera, Vec3 toSun, float& texel) {
@@ -421,8 +432,11 @@ void WorldRenderer::Draw() {
         glPolygonOffset(1.5f, 2);
         g.depth.Use();
         glUniformMatrix4fv(g.depthViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        const Frustum view(camera->ViewProjection());
         for (const DrawItem& item : opaque) {
-            if (item.castsShadows && lightFrustum.Sees(item.bounds)) g.DrawMesh(item, true);
+            if (item.castsShadows && lightFrustum.Sees(item.bounds) &&
+                view.Sees(ShadowReach(item.bounds, toSun)))
+                g.DrawMesh(item, true);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
     }

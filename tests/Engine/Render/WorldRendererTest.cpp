@@ -306,7 +306,7 @@ TEST_F(WorldRendererTest, MergedStillGeometryLooksTheSameAsSeparateMeshes) {
     const Picture merged = Frame();
     EXPECT_GT(renderer.LastFrame().staticChunks, 1);
     EXPECT_LT(renderer.LastFrame().drawCalls, 30);
-    EXPECT_GT(separateDraws, 100);
+    EXPECT_GT(separateDraws, 60);  // casters whose shadows fall out of sight make none
 
     int differing = 0;
     for (size_t i = 0; i < merged.rgba.size(); ++i)
