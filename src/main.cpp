@@ -5,16 +5,15 @@
 
 #include "Content/Game.h"
 #include "Engine/Render/WorldRenderer.h"
-#include "Engine/Scene/Input.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/UiRenderer.h"
+#include "Globals/SavedFrame.h"
 #include "Platform/FatalError.h"
 #include "Platform/Linux/FrameLoop.h"
 #include "Platform/Linux/GameWindow.h"
 #include "Platform/Linux/MixerAudio.h"
 #include "Platform/Linux/RealDevices.h"
-#include "Platform/Sql/SqlFrame.h"
 
 namespace {
 
@@ -31,15 +30,8 @@ void Play() {
 
     FrameLoop loop(
         window, devices,
-        {.step =
-             [&world](InputFrame frame, float seconds) {
-                 Input::Current().Set(std::move(frame));
-                 // The writes of one frame are saved together, so that a kill never parts a payment from
-                 // what it bought.
-                 SqlFrame commit;
-                 world.Step(seconds);
-                 commit.Commit();
-             },
+        {.step = [&world](InputFrame frame,
+                          float seconds) { PlaySavedFrame(world, std::move(frame), seconds); },
          .draw =
              [&] {
                  worldRenderer.Draw();

@@ -68,7 +68,8 @@ void Harness::Step(float seconds) {
     frame.height = options.height;
     Input::Current().Set(std::move(frame));
     {
-        // As the real loop does: the writes of one frame are saved together.
+        // As the real loop does (`PlaySavedFrame`): the writes of one frame are saved together; the hooks
+        // between the step and the commit are what the kill test reads.
         SqlFrame commit;
         world.Step(seconds);
         if (committing) committing();

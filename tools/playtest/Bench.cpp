@@ -31,18 +31,17 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SunLight.h"
 #include "Engine/Render/WorldRenderer.h"
-#include "Engine/Scene/Input.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/UiRenderer.h"
 #include "Globals/DataManager.h"
 #include "Globals/Global.h"
+#include "Globals/SavedFrame.h"
 #include "Places.h"
 #include "Platform/Linux/FrameLoop.h"
 #include "Platform/Linux/GameWindow.h"
 #include "Platform/OffscreenContext.h"
-#include "Platform/Sql/SqlFrame.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
@@ -378,19 +377,14 @@ double MinimisedCpuPercent(const std::string& folder, float seconds) {
     world.Scenes().Load("Boot");
     WorldRenderer worldRenderer;
     UiRenderer interfaceRenderer;
-    FrameLoop loop(window, devices,
-                   {.step =
-                        [&world](InputFrame frame, float step) {
-                            Input::Current().Set(std::move(frame));
-                            SqlFrame commit;
-                            world.Step(step);
-                            commit.Commit();
-                        },
-                    .draw =
-                        [&] {
-                            worldRenderer.Draw();
-                            interfaceRenderer.Draw();
-                        }});
+    FrameLoop loop(
+        window, devices,
+        {.step = [&world](InputFrame frame, float step) { PlaySavedFrame(world, std::move(frame), step); },
+         .draw =
+             [&] {
+                 worldRenderer.Draw();
+                 interfaceRenderer.Draw();
+             }});
     const auto turnFor = [&loop](float wall) {
         const Clock::time_point end =
             Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(wall));
