@@ -4,7 +4,12 @@
 #include <cstdio>
 
 #include "Engine/Scene/Lookup.h"
+#include "Globals/DataManager.h"
+#include "Globals/DataTypes/DictTypes.h"
+#include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Scripts/GUI/Equipment/TechUpgradeController.h"
+#include "Scripts/GUI/Staff/EmployeeUpgradeItem.h"
 #include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
@@ -22,6 +27,20 @@ std::string Names(const Component& sign) {
     if (const auto* worker = dynamic_cast<const PurchaseBuildingPoint*>(&sign))
         return worker->buildingID == 0 ? "" : "worker sign " + std::to_string(worker->placeID);
     return "";
+}
+
+// Whether the money covers a hire or a level that the staff or the equipment window offers now.
+bool UpgradeInReach(int money) {
+    for (const auto& kind : G::O->Dictionary->GetTableData<DictTypes::Stuff>())
+        for (const int price : EmployeeUpgradeItem::PricesOnOffer(kind->id))
+            if (price <= money) return true;
+    for (const auto& levels : G::O->Metrics->GetTableData<MetricsTypes::technics>()) {
+        for (const bool capacity : {false, true}) {
+            const TechUpgradeController::Step step = TechUpgradeController::NextStep(*levels, capacity);
+            if (step.Offered() && step.price <= money) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -56,15 +75,32 @@ double Milestones::When(const std::string& what) const {
     return found == times.end() ? -1 : found->second;
 }
 
-double Milestones::LongestWait() const {
-    return std::max(longestWait, allBought ? 0 : clock() - lastInReach);
+double Milestones::Longest(const Wait& wait) const {
+    return std::max(wait.longest, allBought ? 0 : clock() - wait.lastInReach);
+}
+
+double Milestones::LongestWait() const { return Longest(anyPurchase); }
+double Milestones::LongestSignWait() const { return Longest(sign); }
+
+void Milestones::Mark(Wait& wait, double now) {
+    const double waited = now - wait.lastInReach;
+    // Longer than the pace allows: said where it ends, to show which purchase came too late.
+    if (waited > longWait) {
+        const int minutes = static_cast<int>(waited / 60);
+        char text[96];
+        std::snprintf(text, sizeof text, "%s came within reach after %d:%04.1f", wait.what, minutes,
+                      waited - minutes * 60.0);
+        Print(text);
+    }
+    wait.longest = std::max(wait.longest, waited);
+    wait.lastInReach = now;
 }
 
 void Milestones::Observe() {
     if (!G::O || !G::O->PlayerData) return;
     const double now = clock();
     bool everything = true;
-    bool inReach = false;
+    bool signInReach = false;
     int named = 0;  // none while the office reloads after a reset
     const int money = G::O->PlayerData->money;
     for (Component* each : Lookup::OfType<PriceSign>()) {
@@ -77,7 +113,7 @@ void Milestones::Observe() {
             const auto* room = dynamic_cast<const PurchaseRoomPoint*>(&sign);
             const Ref<Object>& price = room ? room->passivePassive : sign.passivState;
             const bool offered = sign.Owner().IsActive() && price && price->IsActive();
-            if (offered && sign.realValue <= static_cast<float>(money)) inReach = true;
+            if (offered && sign.realValue <= static_cast<float>(money)) signInReach = true;
             continue;
         }
         if (name.starts_with("desk") && !Reached("first desk")) Reach("first desk");
@@ -88,16 +124,7 @@ void Milestones::Observe() {
         allBought = true;
         Reach("all bought");
     }
-    if (inReach || allBought) {
-        // Longer than the pace allows: said where it ends, to show which purchase came too late.
-        if (now - lastInReach > longWait) {
-            const int minutes = static_cast<int>((now - lastInReach) / 60);
-            char text[64];
-            std::snprintf(text, sizeof text, "a purchase came within reach after %d:%04.1f", minutes,
-                          now - lastInReach - minutes * 60.0);
-            Print(text);
-        }
-        longestWait = std::max(longestWait, now - lastInReach);
-        lastInReach = now;
-    }
+    // Until everything is bought; the staff and the machines may still have levels to sell after that.
+    if (signInReach || allBought) Mark(sign, now);
+    if (signInReach || allBought || UpgradeInReach(money)) Mark(anyPurchase, now);
 }

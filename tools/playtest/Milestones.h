@@ -7,7 +7,9 @@
 
 // What a player has reached and when, printed as it comes: the first desk, the first disc sold, the end of
 // the tutorial, each desk and room, and all bought. It also keeps the longest stretch of game time in which
-// no purchase was within reach, the measure of the pace.
+// no purchase was within reach, the measure of the pace: a purchase is a desk or room sign, a hire or level
+// in the staff window or a level in the equipment window, within reach when the money covers its price. The
+// same stretch for desks and rooms alone is kept beside it.
 class Milestones {
 public:
     // `clock` gives the game time of the whole run, over restarts, in seconds.
@@ -30,7 +32,8 @@ public:
 
     bool Reached(const std::string& what) const { return reached.contains(what); }
     bool AllBought() const { return allBought; }
-    double LongestWait() const;  // seconds without a purchase within reach
+    double LongestWait() const;      // seconds without a purchase within reach
+    double LongestSignWait() const;  // seconds without a desk or room within reach
     double When(const std::string& what) const;
 
 private:
@@ -40,7 +43,16 @@ private:
     bool allBought = false;
     bool soldSinceReset = false;
     int resets = 0;
-    double lastInReach = 0;
-    double longestWait = 0;
-    static constexpr double longWait = 10 * 60;  // seconds; a longer wait is printed where it ends
+    // A stretch without something within reach, printed where it ends when longer than the pace allows.
+    struct Wait {
+        const char* what;  // as the printed line names it
+        double lastInReach = 0;
+        double longest = 0;
+    };
+    Wait anyPurchase{"a purchase"};
+    Wait sign{"a desk or room"};
+    static constexpr double longWait = 10 * 60;  // seconds
+
+    void Mark(Wait& wait, double now);
+    double Longest(const Wait& wait) const;
 };

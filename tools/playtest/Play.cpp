@@ -100,6 +100,8 @@ int Play(const Arguments& arguments) {
     std::printf(
         "Played %s of game time with %d restarts; the longest wait for a purchase within reach was %s\n",
         Clock(now()).c_str(), restarts, Clock(milestones.LongestWait()).c_str());
+    std::printf("The longest wait for a desk or room within reach was %s\n",
+                Clock(milestones.LongestSignWait()).c_str());
     const SaveCheck check = CheckSaveFile(save.Path() + "/metrics.bytes");
     if (check.integrity != "ok") {
         std::fprintf(stderr, "FAILED: the final save is damaged: %s\n", check.integrity.c_str());

@@ -72,26 +72,35 @@ void TechUpgradeController::UpdateList() {
             item.isCapacity = isCapacity;
             if (item.techImage) item.techImage->sprite = "TechIcons/" + machine->pic;
             if (item.techName) item.techName->text = name;
+            const Step step = NextStep(*levels, isCapacity);
+            item.currentLevel = step.level;
+            item.maxLevel = step.last;
+            item.upgradePriceValue = step.price;
             if (isCapacity) {
-                item.currentLevel = levels->capacity_upgrade;
-                item.maxLevel = LastLevel(capacities);
-                if (const auto step = capacities.find(item.currentLevel); step != capacities.end()) {
+                if (const auto level = capacities.find(step.level); level != capacities.end()) {
                     if (item.paramName) item.paramName->text = texts.GetText("tech_capacity");
                     if (item.paramValue)
-                        item.paramValue->text = std::to_string(step->second->capacity + machine->capacity);
-                    item.upgradePriceValue = step->second->price;
+                        item.paramValue->text = std::to_string(level->second->capacity + machine->capacity);
                 }
-            } else {
-                item.currentLevel = levels->manufacturing_time_upgrade;
-                item.maxLevel = LastLevel(times);
-                if (const auto step = times.find(item.currentLevel); step != times.end()) {
-                    if (item.paramName) item.paramName->text = texts.GetText("tech_speed");
-                    if (item.paramValue)
-                        item.paramValue->text = Seconds(machine->speed_base + step->second->time / 100);
-                    item.upgradePriceValue = step->second->price;
-                }
+            } else if (const auto level = times.find(step.level); level != times.end()) {
+                if (item.paramName) item.paramName->text = texts.GetText("tech_speed");
+                if (item.paramValue)
+                    item.paramValue->text = Seconds(machine->speed_base + level->second->time / 100);
             }
             item.Draw();
         }
     }
+}
+
+TechUpgradeController::Step TechUpgradeController::NextStep(const MetricsTypes::technics& levels,
+                                                            bool capacity) {
+    DataManager& dictionary = *G::O->Dictionary;
+    const auto read = [](const auto& rows, int level) {
+        const auto found = rows.find(level);
+        return Step{
+            .level = level, .last = LastLevel(rows), .price = found == rows.end() ? 0 : found->second->price};
+    };
+    if (capacity)
+        return read(ById<DictTypes::Technics_capacity_upgrade>(dictionary), levels.capacity_upgrade);
+    return read(ById<DictTypes::Technics_time_upgrade>(dictionary), levels.manufacturing_time_upgrade);
 }

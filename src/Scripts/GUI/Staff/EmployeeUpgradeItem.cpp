@@ -63,7 +63,7 @@ void EmployeeUpgradeItem::UpdateData() {
     const auto row = RowOf(staffDictId);
     if (!row) {
         if (descriptionText && G::O->L10n) descriptionText->text = G::O->L10n->GetText("assistant_text");
-        SetText(hireButtonPrice, std::to_string(design.GetRowData<DictTypes::Stuff>(3)->price));
+        SetText(hireButtonPrice, std::to_string(HirePrice()));
         SetShown(descriptionBlock, true);
         SetShown(hireButton, true);
         SetShown(upgradeBlock, false);
@@ -112,7 +112,7 @@ void EmployeeUpgradeItem::UpdateData() {
     SetText(paramValue2, std::to_string(waiting));
     SetText(paramValue3, std::to_string(capacity));
 
-    const int tier = std::min({s / tierLevels, w / tierLevels, c});
+    const int tier = Tier(*row);
     SetText(employeeRating, std::to_string(tier + 1));
     SetText(progressLevel, std::to_string(tier + 1));
     const float progress = static_cast<float>(s + w + c - tierSpan * tier) / tierSpan;
@@ -120,32 +120,63 @@ void EmployeeUpgradeItem::UpdateData() {
     SetText(progressText, std::to_string(static_cast<int>(std::lround(progress * 100))) + "%");
 
     const int balance = G::O->PlayerData ? G::O->PlayerData->money : 0;
-    const auto drawButton = [&](const Ref<StaffUpgradeButton>& button, int level, int cap, bool hasNext,
-                                int nextPrice) {
-        if (!button) return;
-        if (!hasNext) {
+    const std::array<Step, 3> steps = NextSteps(*row);
+    const std::array<Ref<StaffUpgradeButton>, 3> buttons = {paramButton1, paramButton2, paramButton3};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        StaffUpgradeButton* button = buttons[i].Get();
+        if (!button) continue;
+        const Step& step = steps[i];
+        if (step.kind == Step::Kind::Last) {
             button->ShowOnly(button->blockMax.Get());
-        } else if (level >= cap) {
+        } else if (step.kind == Step::Kind::Locked) {
             button->ShowOnly(button->blockLevelLock.Get());
             SetText(button->LevelValue,
                     G::O->L10n->GetText("staff_level_short") + " " + std::to_string(tier + 2));
-        } else if (balance >= nextPrice) {
+        } else if (balance >= step.price) {
             button->ShowOnly(button->blockMoney.Get());
-            SetText(button->UpgradePrice, std::to_string(nextPrice));
-            button->price = nextPrice;
+            SetText(button->UpgradePrice, std::to_string(step.price));
+            button->price = step.price;
         } else {
             button->ShowOnly(button->blockAds.Get());
         }
+    }
+}
+
+int EmployeeUpgradeItem::Tier(const staff& row) {
+    return std::min({row.speed_level / tierLevels, row.waiting_time_level / tierLevels, row.capacity_level});
+}
+
+std::array<EmployeeUpgradeItem::Step, 3> EmployeeUpgradeItem::NextSteps(const staff& row) {
+    const int tier = Tier(row);
+    // Speed and waiting time go five levels a tier, capacity one.
+    const int levelCap = tierLevels * (tier + 1);
+    const auto next = [](int level, int cap, bool hasNext, int price) {
+        if (!hasNext) return Step{};
+        if (level >= cap) return Step{.kind = Step::Kind::Locked};
+        return Step{.kind = Step::Kind::Open, .price = price};
     };
     int value = 0;
-    int nextPrice = 0;
-    const int levelCap = tierLevels * (tier + 1);
-    bool hasNext = ReadLevel(s + 1, &DictTypes::Stuff_speed_upgrade::speed, value, nextPrice);
-    drawButton(paramButton1, s, levelCap, hasNext, nextPrice);
-    hasNext = ReadLevel(w + 1, &DictTypes::Stuff_waiting_time_upgrade::waiting_time, value, nextPrice);
-    drawButton(paramButton2, w, levelCap, hasNext, nextPrice);
-    hasNext = ReadLevel(c + 1, &DictTypes::Stuff_capacity_upgrade::capacity, value, nextPrice);
-    drawButton(paramButton3, c, tier + 1, hasNext, nextPrice);
+    int price = 0;
+    std::array<Step, 3> steps;
+    bool hasNext = ReadLevel(row.speed_level + 1, &DictTypes::Stuff_speed_upgrade::speed, value, price);
+    steps[0] = next(row.speed_level, levelCap, hasNext, price);
+    hasNext = ReadLevel(row.waiting_time_level + 1, &DictTypes::Stuff_waiting_time_upgrade::waiting_time,
+                        value, price);
+    steps[1] = next(row.waiting_time_level, levelCap, hasNext, price);
+    hasNext = ReadLevel(row.capacity_level + 1, &DictTypes::Stuff_capacity_upgrade::capacity, value, price);
+    steps[2] = next(row.capacity_level, tier + 1, hasNext, price);
+    return steps;
+}
+
+int EmployeeUpgradeItem::HirePrice() { return G::O->Dictionary->GetRowData<DictTypes::Stuff>(3)->price; }
+
+std::vector<int> EmployeeUpgradeItem::PricesOnOffer(int kind) {
+    const auto row = RowOf(kind);
+    if (!row) return {HirePrice()};
+    std::vector<int> prices;
+    for (const Step& step : NextSteps(*row))
+        if (step.kind == Step::Kind::Open) prices.push_back(step.price);
+    return prices;
 }
 
 void EmployeeUpgradeItem::purchaseStaff() {

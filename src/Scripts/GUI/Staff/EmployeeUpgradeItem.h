@@ -1,6 +1,13 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "Globals/Mega/MegaBehavior.h"
+
+namespace MetricsTypes {
+struct staff;
+}
 
 class Image;
 class StaffUpgradeButton;
@@ -13,6 +20,12 @@ class Text;
 // kind's `staff` row and given at once to the player and the helper.
 class EmployeeUpgradeItem : public MegaBehavior {
 public:
+    // What a parameter's button offers next: the last level reached, a level that the next tier opens, or
+    // a level for `price` coins (or a video when the balance is short).
+    struct Step {
+        enum class Kind { Last, Locked, Open } kind = Kind::Last;
+        int price = 0;
+    };
     Ref<Text> paramName1, paramName2, paramName3;     // set in the layout
     Ref<Text> paramValue1, paramValue2, paramValue3;  // speed, waiting time, capacity
     Ref<StaffUpgradeButton> paramButton1, paramButton2, paramButton3;
@@ -44,6 +57,15 @@ public:
     // One level more of a parameter (1 speed, 2 waiting time, 3 capacity) in the kind's saved row, given to
     // the player or the helper at once. False when the kind is not hired.
     static bool RaiseLevel(int kind, int param);
+    // The tier of a hired kind, from 0: the lowest of its speed and waiting time by fives and its capacity.
+    static int Tier(const MetricsTypes::staff& row);
+    // The next step of each parameter of a hired kind: speed, waiting time, capacity.
+    static std::array<Step, 3> NextSteps(const MetricsTypes::staff& row);
+    // The coins that hiring a kind costs, as its card shows them.
+    static int HirePrice();
+    // The price of everything that a kind's card offers for coins now: its hire, or each level that is
+    // neither the last nor locked.
+    static std::vector<int> PricesOnOffer(int kind);
 
 private:
     void OnStart() override;
