@@ -9,6 +9,7 @@
 #include "Globals/AdsAgent.h"
 #include "Globals/SimpleAudioManager.h"
 #include "Globals/Variables.h"
+#include "Scripts/GUI/Equipment/TechUpgradeController.h"
 #include "Scripts/GUI/Kit/ToggleSwitch.h"
 #include "Scripts/GUI/Main/MainGUI.h"
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
@@ -173,6 +174,8 @@ TEST_F(StudioWindows, AtTheLastLevelBothButtonsFadeAndBuyNothing) {
     EXPECT_EQ(G::O->PlayerData->money, 100000);
     // The speed row of the same machine still buys.
     EXPECT_FLOAT_EQ(game.Find(printerSpeed + "MoneyButton")->Get<CanvasGroup>()->alpha, 1);
+    EXPECT_FALSE(TechUpgradeController::NextStep(*Printer(), true).Offered());
+    EXPECT_TRUE(TechUpgradeController::NextStep(*Printer(), false).Offered());
 }
 
 // Each window's video closed with its window still playing: the finished video pays its own request once,

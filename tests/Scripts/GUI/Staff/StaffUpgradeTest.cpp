@@ -72,15 +72,16 @@ TEST_F(StaffWindow, ACardShowsItsValuesTierProgressAndButtonsFromTheLevelsAndThe
         const char* rating;
         const char* progress;
         const char* blocks[3];
-        const char* price3;  // on the capacity button's money block, or its lock
+        const char* price3;        // on the capacity button's money block, or its lock
+        std::vector<int> offered;  // the prices of the levels neither last nor locked, whatever the balance
     } cases[] = {
         // Tier 1 at 9, 5, 1: capacity 2 opens, for the price of its row.
-        {3, {9, 5, 1}, 1000, "182", "22", "2", "36%", {"Money", "Money", "Money"}, "400"},
-        {3, {5, 5, 1}, 0, "142", "22", "2", "0%", {"Ads", "Ads", "Ads"}, ""},
-        {3, {5, 4, 1}, 1000, "142", "24", "1", "91%", {"Lock", "Money", "Lock"}, "LVL 2"},
+        {3, {9, 5, 1}, 1000, "182", "22", "2", "36%", {"Money", "Money", "Money"}, "400", {500, 160, 400}},
+        {3, {5, 5, 1}, 0, "142", "22", "2", "0%", {"Ads", "Ads", "Ads"}, "", {200, 160, 400}},
+        {3, {5, 4, 1}, 1000, "142", "24", "1", "91%", {"Lock", "Money", "Lock"}, "LVL 2", {100}},
         // The player's card: the speed of the next level, of its own at the last; the waiting time halved.
-        {1, {15, 15, 1}, 0, "243", "1", "2", "182%", {"Max", "Max", "Ads"}, ""},
-        {1, {1, 13, 1}, 0, "113", "3", "1", "136%", {"Ads", "Lock", "Lock"}, "LVL 2"},
+        {1, {15, 15, 1}, 0, "243", "1", "2", "182%", {"Max", "Max", "Ads"}, "", {400}},
+        {1, {1, 13, 1}, 0, "113", "3", "1", "136%", {"Ads", "Lock", "Lock"}, "LVL 2", {50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.levels.speed << ", "
@@ -100,6 +101,7 @@ TEST_F(StaffWindow, ACardShowsItsValuesTierProgressAndButtonsFromTheLevelsAndThe
         } else if (std::string(c.blocks[2]) == "Lock") {
             EXPECT_EQ(Shown(card + "/Params/Param3/Button/Lock/Label"), c.price3);
         }
+        EXPECT_EQ(EmployeeUpgradeItem::PricesOnOffer(c.kind), c.offered);
     }
 }
 
@@ -109,6 +111,7 @@ TEST_F(StaffWindow, HiringPaysFirstDrawsTheCardsFromWhatIsLeftAndTheBusBringsThe
     Open();
     EXPECT_TRUE(game->Visible("Staff3/Description/HireButton"));
     EXPECT_EQ(Shown("Staff3/Description/HireButton/Body/Face/Label"), "300");
+    EXPECT_EQ(EmployeeUpgradeItem::PricesOnOffer(3), std::vector<int>{300});
     Press("Staff3/Description/HireButton");
     EXPECT_EQ(game->devices.vibrations, 1) << "the money bar shakes";
     EXPECT_EQ(Row(3), nullptr);
