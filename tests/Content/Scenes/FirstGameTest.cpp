@@ -244,6 +244,13 @@ protected:
             Press(window + screen + "ContinueButton");
         }
     }
+    // Trips with discs to sell until the next card of the tutorial shows; false if a trip sold nothing.
+    bool SellUntilCard(int price) {
+        while (CardText().empty()) {
+            if (!SellDiscs(price)) return false;
+        }
+        return true;
+    }
     // One trip of a player with discs to sell: from wherever the player is to the printer, loaded with what
     // it has printed, and out to the bank truck. Whether any disc was sold, and at `price` each.
     bool SellDiscs(int price) {
@@ -438,9 +445,7 @@ TEST_F(FirstGame, FromANewSaveToTheEndOfTheTutorial) {
         ASSERT_EQ(G::O->Metrics->GetTableData<game_cds>().size(), 1u) << "the second game's discs";
         Walk({{-2.2f, 0, PlayerAt().z}, {-2.2f, 0, 4}, {2.5f, 0, 4}});
     }
-    while (CardText().empty()) {
-        ASSERT_TRUE(SellDiscs(price)) << "discs up to step 8";
-    }
+    ASSERT_TRUE(SellUntilCard(price)) << "discs up to step 8";
     EXPECT_GE(Money(), 300);
     CloseCard(8);
 
@@ -459,9 +464,7 @@ TEST_F(FirstGame, FromANewSaveToTheEndOfTheTutorial) {
     Press("StaffUpgradeWindow/Panel/CloseButton");
     game->Play(1.2f);
     ASSERT_TRUE(PlayUntil([] { return !FindAll<HelperController>().empty(); }, 60)) << "the helper came";
-    while (CardText().empty()) {
-        ASSERT_TRUE(SellDiscs(price)) << "discs up to step 9";
-    }
+    ASSERT_TRUE(SellUntilCard(price)) << "discs up to step 9";
     CloseCard(9);
 
     // Step 10: back in the staff window the arrow points at the helper's speed, bought for coins.
@@ -476,9 +479,7 @@ TEST_F(FirstGame, FromANewSaveToTheEndOfTheTutorial) {
     EXPECT_FALSE(game->Visible(staffArrow));
     Press("StaffUpgradeWindow/Panel/CloseButton");
     game->Play(1.2f);
-    while (CardText().empty()) {
-        ASSERT_TRUE(SellDiscs(price)) << "discs up to step 10";
-    }
+    ASSERT_TRUE(SellUntilCard(price)) << "discs up to step 10";
     CloseCard(10);
 
     // The last step: the equipment window, whose arrow points at the printer's speed.
