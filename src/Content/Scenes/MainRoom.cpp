@@ -1,5 +1,6 @@
 #include "Content/Scenes/MainRoom.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,22 +73,37 @@ void AddWallAlongZ(MeshBuilder& shell, MeshBuilder& glass, float x, float south,
     if (!pane.IsEmpty()) glass.Merge(pane.Peek(), turn);
 }
 
+// Planks, a little apart in tone, so that the floor shows how far one walks, with dark grooves between their
+// rows, on a board that shows only around the room's edge. No part lies over another: a hidden floor would
+// still be drawn.
 MeshBuilder Floor() {
     MeshBuilder floor;
     const float width = roomEast - roomWest;
-    floor.Box({0, -0.08f, (roomSouth + roomNorth) / 2}, {width + 0.4f, 0.16f, roomNorth - roomSouth + 0.4f},
-              p::wallTrim, 0.02f);
-    // Planks, a little apart in tone, so that the floor shows how far one walks.
-    const float plank = 0.6f;
+    const float middle = (roomWest + roomEast) / 2;
+    constexpr float plank = 0.6f;
+    constexpr float groove = 0.03f;
     int row = 0;
     for (float z = roomSouth; z < roomNorth - 0.01f; z += plank, ++row) {
         const Color tone = row % 2 ? p::officeFloor : p::officeFloor.Mixed(p::floorSeam, 0.35f);
         const float offset = row % 3 == 0 ? 0 : row % 3 == 1 ? 1.3f : -1.1f;
-        floor.Box({offset / 2, 0.005f, z + plank / 2}, {width - 0.02f, 0.01f, plank - 0.03f}, tone, 0);
         for (float x = roomWest + 2.4f + offset; x < roomEast - 0.3f; x += 3.2f) {
-            floor.Box({x, 0.011f, z + plank / 2}, {0.025f, 0.002f, plank - 0.03f}, p::floorSeam, 0);
+            floor.Box({x, 0.011f, z + plank / 2}, {0.025f, 0.002f, plank - groove}, p::floorSeam, 0);
         }
+        floor.Box({middle, 0.005f, z + plank / 2}, {width, 0.01f, plank - groove}, tone, 0);
     }
+    for (float edge = roomSouth; edge < roomNorth + 0.01f; edge += plank) {
+        const float south = std::max(edge - groove / 2, roomSouth);
+        const float north = std::min(edge + groove / 2, roomNorth);
+        floor.Quad({middle, 0, (south + north) / 2}, {width, north - south}, p::wallTrim);
+    }
+    // The board's rim, under the walls and across the doorways.
+    constexpr float rim = 0.2f;
+    const float depth = roomNorth - roomSouth;
+    const float along = (roomSouth + roomNorth) / 2;
+    floor.Box({middle, -0.08f, roomSouth - rim / 2}, {width + 2 * rim, 0.16f, rim}, p::wallTrim, 0.02f)
+        .Box({middle, -0.08f, roomNorth + rim / 2}, {width + 2 * rim, 0.16f, rim}, p::wallTrim, 0.02f)
+        .Box({roomWest - rim / 2, -0.08f, along}, {rim, 0.16f, depth}, p::wallTrim, 0.02f)
+        .Box({roomEast + rim / 2, -0.08f, along}, {rim, 0.16f, depth}, p::wallTrim, 0.02f);
     return floor;
 }
 

@@ -33,4 +33,11 @@ inline constexpr float roadSouth = -10.6f;
 
 inline const Vec3 playerStart{0, 0, 2.2f};
 
+// A rectangle of floor, seen from above.
+struct Area {
+    float west, east, south, north;
+};
+
+inline constexpr Area mainRoom{roomWest, roomEast, roomSouth, roomNorth};
+
 }  // namespace layout

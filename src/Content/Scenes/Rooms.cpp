@@ -146,10 +146,11 @@ void AddBuilt(Object& built, const RoomPlace& place) {
     const float e = place.east;
     const float s = place.south;
     const float n = place.north;
-    floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, place.floor, 0);
+    // The seams before the floor under them, which is then drawn only between them.
     for (float z = s + 0.6f; z < n - 0.01f; z += 0.6f) {
         floor.Box({(w + e) / 2, 0.009f, z}, {e - w, 0.002f, 0.025f}, place.floor.Darker(0.08f), 0);
     }
+    floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, place.floor, 0);
     // The room's accent: a band along the back wall.
     floor.Box({(w + e) / 2, 0.45f, n - wallThickness / 2 - 0.01f}, {e - w - wallThickness, 0.9f, 0.01f},
               place.accent, 0);
@@ -170,10 +171,10 @@ void AddSite(Object& site, const RoomPlace& place) {
     const float s = place.south;
     const float n = place.north;
     MeshBuilder floor;
-    floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, concrete, 0);
     for (float x = w + 1.5f; x < e - 0.5f; x += 1.5f) {
         floor.Box({x, 0.009f, (s + n) / 2}, {0.03f, 0.002f, n - s}, concreteDark, 0);
     }
+    floor.Box({(w + e) / 2, 0.004f, (s + n) / 2}, {e - w, 0.008f, n - s}, concrete, 0);
     AddProp(site, "Ground", floor.Build(), Vec3(0));
 
     // The doorway is fenced off a step inside the room, behind the sign, so nobody walks in before it is
@@ -266,4 +267,10 @@ void BuildRoom(Object& office, const RoomPlace& place) {
 
 void BuildRooms(Object& office) {
     for (const RoomPlace& place : rooms) BuildRoom(office, place);
+}
+
+std::vector<Area> RoomAreas() {
+    std::vector<Area> areas;
+    for (const RoomPlace& place : rooms) areas.push_back({place.west, place.east, place.south, place.north});
+    return areas;
 }

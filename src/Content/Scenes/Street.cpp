@@ -1,8 +1,13 @@
 #include "Content/Scenes/Street.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Content/Models/Outdoors.h"
+#include "Content/Scenes/Areas.h"
 #include "Content/Scenes/OfficeLayout.h"
 #include "Content/Scenes/Props.h"
+#include "Content/Scenes/Rooms.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Scene/Object.h"
@@ -15,31 +20,24 @@ namespace {
 constexpr float reach = 60;      // how far the street and the lawn run to either side
 constexpr float walkReach = 15;  // how far people may walk along the pavement
 
+// Lays lawn over `region` except under the floors of the building. It reaches a little under their edges, so
+// that no crack shows between.
+void AddLawn(MeshBuilder& ground, Area region, const std::vector<Area>& floors, Color color) {
+    constexpr float tuck = 0.05f;
+    std::vector<Area> holes;
+    for (const Area& floor : floors) {
+        holes.push_back({floor.west + tuck, floor.east - tuck, floor.south + tuck, floor.north - tuck});
+    }
+    for (const Area& piece : AreasAround(region, holes)) {
+        ground.Quad({(piece.west + piece.east) / 2, -0.05f, (piece.south + piece.north) / 2},
+                    {piece.east - piece.west, piece.north - piece.south}, color);
+    }
+}
+
+// What lies on top comes first and what it lies on last: the triangles are drawn in this order, and a surface
+// drawn after what covers it fails the depth test there and costs no shading.
 MeshBuilder Ground() {
     MeshBuilder ground;
-    ground.Box({0, -0.1f, 20}, {2 * reach, 0.1f, 2 * reach}, p::lawn, 0);
-    // Mown stripes, so that the lawn has a texture in flat colours.
-    for (float z = pavementNorth + 1; z < 70; z += 4) {
-        ground.Box({0, -0.048f, z + 1}, {2 * reach, 0.004f, 2}, p::lawnDark, 0);
-    }
-    const float pavementMiddle = (pavementNorth + pavementSouth) / 2;
-    ground.Box({0, -0.02f, pavementMiddle}, {2 * reach, 0.06f, pavementNorth - pavementSouth}, p::pavement,
-               0);
-    for (float x = -reach; x < reach; x += 1.8f) {
-        ground.Box({x, 0.011f, pavementMiddle}, {0.04f, 0.002f, pavementNorth - pavementSouth},
-                   p::pavementSeam, 0);
-    }
-    ground.Box({0, -0.01f, pavementSouth - 0.1f}, {2 * reach, 0.1f, 0.2f}, p::kerb, 0.02f);
-    const float roadMiddle = (roadNorth + roadSouth) / 2;
-    ground.Box({0, -0.07f, roadMiddle}, {2 * reach, 0.06f, roadNorth - roadSouth}, p::road, 0);
-    for (float x = -reach; x < reach; x += 3) {
-        ground.Box({x, -0.038f, roadMiddle}, {1.6f, 0.004f, 0.16f}, p::roadMark, 0);
-    }
-    for (const float z : {roadNorth - 0.25f, roadSouth + 0.25f}) {
-        ground.Box({0, -0.038f, z}, {2 * reach, 0.004f, 0.1f}, p::roadMark, 0);
-    }
-    ground.Box({0, -0.01f, roadSouth - 0.1f}, {2 * reach, 0.1f, 0.2f}, p::kerb, 0.02f)
-        .Box({0, -0.02f, roadSouth - 1.7f}, {2 * reach, 0.06f, 3.0f}, p::pavement, 0);
     // The bank truck's bay, marked on the near lane.
     const float bayX = 6;
     for (const float x : {bayX - 2.6f, bayX + 2.6f}) {
@@ -50,6 +48,35 @@ MeshBuilder Ground() {
     for (float z = roadSouth + 0.6f; z < roadNorth - 0.4f; z += 0.7f) {
         ground.Box({-2.8f, -0.037f, z + 0.2f}, {2.2f, 0.004f, 0.4f}, p::roadMark, 0);
     }
+    const float roadMiddle = (roadNorth + roadSouth) / 2;
+    for (float x = -reach; x < reach; x += 3) {
+        ground.Box({x, -0.038f, roadMiddle}, {1.6f, 0.004f, 0.16f}, p::roadMark, 0);
+    }
+    for (const float z : {roadNorth - 0.25f, roadSouth + 0.25f}) {
+        ground.Box({0, -0.038f, z}, {2 * reach, 0.004f, 0.1f}, p::roadMark, 0);
+    }
+    const float pavementMiddle = (pavementNorth + pavementSouth) / 2;
+    for (float x = -reach; x < reach; x += 1.8f) {
+        ground.Box({x, 0.011f, pavementMiddle}, {0.04f, 0.002f, pavementNorth - pavementSouth},
+                   p::pavementSeam, 0);
+    }
+    ground.Box({0, -0.01f, pavementSouth - 0.1f}, {2 * reach, 0.1f, 0.2f}, p::kerb, 0.02f)
+        .Box({0, -0.01f, roadSouth - 0.1f}, {2 * reach, 0.1f, 0.2f}, p::kerb, 0.02f)
+        .Box({0, -0.02f, pavementMiddle}, {2 * reach, 0.06f, pavementNorth - pavementSouth}, p::pavement, 0)
+        .Box({0, -0.02f, roadSouth - 1.65f}, {2 * reach, 0.06f, 3.1f}, p::pavement, 0)
+        .Box({0, -0.07f, roadMiddle}, {2 * reach, 0.06f, roadNorth - roadSouth}, p::road, 0);
+    // The lawn, in mown stripes so that it has a texture in flat colours, around the building's floors.
+    std::vector<Area> building = RoomAreas();
+    building.push_back(mainRoom);
+    constexpr float lawnEnd = 80;
+    constexpr float stripe = 2;
+    bool dark = false;
+    // The first stripe, along the pavement, is half as wide.
+    for (float south = pavementNorth, north = south + stripe / 2; south < lawnEnd;
+         south = north, north = std::min(north + stripe, lawnEnd), dark = !dark) {
+        AddLawn(ground, {-reach, reach, south, north}, building, dark ? p::lawnDark : p::lawn);
+    }
+    AddLawn(ground, {-reach, reach, -40, roadSouth - 3.2f}, building, p::lawn);
     return ground;
 }
 

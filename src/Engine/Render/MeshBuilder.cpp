@@ -31,8 +31,9 @@ struct Shape {
 constexpr float onAxis = 1e-5f;
 
 // The most that the middle of a round shape's facet may lie inside its true curve (units). From the camera's
-// usual distance that is under a pixel, so further sides would add only triangles too small to see.
-constexpr float curveTolerance = 0.005f;
+// usual distance that is under a pixel (some 0.8), so further sides would add only triangles too small to
+// see.
+constexpr float curveTolerance = 0.012f;
 // However small the shape, so that it still reads as round.
 constexpr int fewestSides = 6;
 

@@ -62,7 +62,7 @@ TEST(MeshBuilderTest, SmallRoundShapesTakeOnlyTheSidesTheirSizeNeeds) {
         for (size_t first = 0; first < mesh.indices.size(); first += 3) {
             const Vec3 middle =
                 (Corner(mesh, first) + Corner(mesh, first + 1) + Corner(mesh, first + 2)) / 3.0f;
-            EXPECT_GT(glm::length(middle), radius - 0.01f) << "radius " << radius;
+            EXPECT_GT(glm::length(middle), radius - 0.02f) << "radius " << radius;  // under a pixel away
         }
     }
     MeshBuilder ring;
