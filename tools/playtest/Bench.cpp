@@ -219,21 +219,27 @@ struct DrawnFrames {
     double medianMs;
     double cpuMs;  // the processor time of an average frame, on all threads: a busy machine inflates it less
     double mergedChunks;  // still meshes merged anew in an average frame, which should be none
+    double stillShadows;  // share of the frames that drew the still casters' shadows anew
     WorldRenderer::Stats last;
 };
 
 DrawnFrames FrameMs(const std::string& folder, float seconds) {
     Run run(folder, true);
     long merged = 0;
-    FrameTimes times(run.game, [&] { merged += run.screen->World().LastFrame().chunksMerged; });
+    long stillShadows = 0;
+    FrameTimes times(run.game, [&] {
+        merged += run.screen->World().LastFrame().chunksMerged;
+        stillShadows += run.screen->World().LastFrame().stillShadows;
+    });
     times.Start();
     const double cpuBefore = CpuMs();
     const long framesBefore = times.Frames();
     merged = 0;
+    stillShadows = 0;
     Stroll(run.game, seconds);
     const auto frames = static_cast<double>(times.Frames() - framesBefore);
     return {times.Percentile(0.5), (CpuMs() - cpuBefore) / frames, static_cast<double>(merged) / frames,
-            run.screen->World().LastFrame()};
+            static_cast<double>(stillShadows) / frames, run.screen->World().LastFrame()};
 }
 
 double SlowFrameMs(const std::string& folder) {
@@ -438,6 +444,7 @@ int Bench(const Arguments& arguments) {
     Print("frame_ms", drawn.medianMs);
     Print("frame_cpu_ms", drawn.cpuMs);
     Print("merged_chunks_per_frame", drawn.mergedChunks);
+    Print("still_shadows_per_frame", drawn.stillShadows);
     Print("triangles", drawn.last.triangles);
     Print("shadow_triangles", drawn.last.shadowTriangles);
     Print("draw_calls", drawn.last.drawCalls);

@@ -43,6 +43,7 @@ int StaticBatches::Update(const std::vector<MeshRenderer*>& renderers) {
         ++merged;
     }
     if (merged > 0 || groups.size() != before) {
+        ++version;
         chunks.clear();
         for (const auto& [key, group] : groups) {
             chunks.push_back({group.mesh, std::get<2>(key), std::get<3>(key), std::get<4>(key)});

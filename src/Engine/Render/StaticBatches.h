@@ -27,6 +27,8 @@ public:
     // last ones in who they are, where they stand, or what they show. Gives how many chunks it merged.
     int Update(const std::vector<MeshRenderer*>& renderers);
     const std::vector<Chunk>& Chunks() const { return chunks; }
+    // Changes whenever the chunks do.
+    unsigned Version() const { return version; }
 
 private:
     // The square of the floor, then the way of drawing: unlit, casting, receiving.
@@ -46,4 +48,5 @@ private:
 
     std::map<Key, Group> groups;
     std::vector<Chunk> chunks;
+    unsigned version = 0;
 };

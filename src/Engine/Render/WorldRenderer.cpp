@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <GLES3/gl3.h>
-#include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
@@ -18,17 +17,15 @@
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/ShaderProgram.h"
+#include "Engine/Render/ShadowMap.h"
 #include "Engine/Render/StaticBatches.h"
 #include "Engine/Render/SunLight.h"
 #include "Engine/Scene/Lookup.h"
 
 namespace {
 
-constexpr int shadowMapSize = 1024;  // texels along each side
 constexpr int wantedSamples = 4;
-constexpr float shadowReach = 40;        // units from the camera beyond which nothing casts or takes shadows
 constexpr float shadowSoftness = 0.07f;  // units across the blur at the edge of a shadow
-constexpr float tallestCaster = 30;      // units above the shadowed area that still cast into it
 
 const char* litVertex = R"(
 layout(location = 0) in vec3 position;
@@ -163,6 +160,7 @@ struct DrawItem {
     bool unlit;
     bool castsShadows;
     bool receivesShadows;
+    bool still = false;  // a merged chunk, whose shadow the cache keeps
     float distance = 0;  // from the camera, for sorting
 };
 
@@ -177,39 +175,6 @@ Bounds ShadowReach(const Bounds& bounds, Vec3 toSun) {
     return reach;
 }
 
-// Where the visible floor lies in the light's view, as the light's view and projection.
-Mat4 FitShadow(const Camera& camera, Vec3 toSun, float& texel) {
-    const Vec3 eye = camera.Owner().Position();
-    const Mat4 unproject = glm::inverse(camera.ViewProjection());
-    std::vector<Vec3> points;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        const Vec4 far = unproject * Vec4(corner, 1, 1);
-        const Vec3 ray = Normalized(Vec3(far) / far.w - eye);
-        // The floor and the tops of the tallest furniture both have to be covered.
-        for (const float height : {0.0f, 2.5f}) {
-            float distance = shadowReach;
-            if (ray.y < -1e-4f) distance = std::min(distance, (height - eye.y) / ray.y);
-            points.push_back(eye + ray * std::max(distance, 0.0f));
-        }
-    }
-    const Mat4 lightView = glm::inverse(Compose(Vec3(0), LookRotation(-toSun), Vec3(1)));
-    Vec3 low(1e30f);
-    Vec3 high(-1e30f);
-    for (const Vec3 point : points) {
-        const Vec3 seen = TransformPoint(lightView, point);
-        low = glm::min(low, seen);
-        high = glm::max(high, seen);
-    }
-    // A square whose side changes in whole units and whose middle moves in whole texels does not shimmer
-    // as the camera follows the player.
-    const float side = std::ceil(std::max(high.x - low.x, high.y - low.y) + 1);
-    texel = side / shadowMapSize;
-    const Vec2 middle = glm::floor((Vec2(low) + Vec2(high)) * 0.5f / texel) * texel;
-    const Mat4 projection = glm::orthoLH_NO(middle.x - side / 2, middle.x + side / 2, middle.y - side / 2,
-                                            middle.y + side / 2, low.z - tallestCaster, high.z + 1);
-    return projection * lightView;
-}
-
 }  // namespace
 
 struct WorldRenderer::Gl {
@@ -218,10 +183,9 @@ struct WorldRenderer::Gl {
     ShaderProgram particles{particleVertex, particleFragment};
     GpuMeshes meshes;
     StaticBatches batches;
+    ShadowMap shadow;
     Stats stats;
 
-    unsigned shadowTexture = 0;
-    unsigned shadowFramebuffer = 0;
     unsigned sceneFramebuffer = 0;
     unsigned colorBuffer = 0;
     unsigned depthBuffer = 0;
@@ -253,24 +217,6 @@ WorldRenderer::Gl::Gl() {
     depthViewProjection = depth.Uniform("viewProjection");
     particleViewProjection = particles.Uniform("viewProjection");
 
-    glGenTextures(1, &shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, shadowMapSize, shadowMapSize);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glGenFramebuffers(1, &shadowFramebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-
     int maxSamples = 1;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(maxSamples, 1, wantedSamples);
@@ -298,8 +244,6 @@ WorldRenderer::Gl::Gl() {
 }
 
 WorldRenderer::Gl::~Gl() {
-    glDeleteTextures(1, &shadowTexture);
-    glDeleteFramebuffers(1, &shadowFramebuffer);
     glDeleteFramebuffers(1, &sceneFramebuffer);
     glDeleteRenderbuffers(1, &colorBuffer);
     glDeleteRenderbuffers(1, &depthBuffer);
@@ -406,22 +350,18 @@ void WorldRenderer::Draw() {
     g.stats.chunksMerged = g.batches.Update(still);
     for (const StaticBatches::Chunk& chunk : g.batches.Chunks()) {
         opaque.push_back({&g.meshes.Get(chunk.mesh), Mat4(1), Color{}, chunk.mesh->bounds, chunk.unlit,
-                          chunk.castsShadows, chunk.receivesShadows});
+                          chunk.castsShadows, chunk.receivesShadows, true});
         ++g.stats.staticChunks;
     }
 
     // The shadow map.
-    float texel = 0;
-    const Mat4 lightViewProjection = FitShadow(*camera, toSun, texel);
-    const Frustum lightFrustum(lightViewProjection);
-    glBindFramebuffer(GL_FRAMEBUFFER, g.shadowFramebuffer);
-    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    const bool anyShadow = sun->shadowStrength > 0;
+    const bool redrawStill = g.shadow.Fit(*camera, toSun, g.batches.Version());
+    const Mat4& lightViewProjection = g.shadow.LightViewProjection();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    const bool anyShadow = sun->shadowStrength > 0;
     if (anyShadow) {
         // Only the faces that look at the sun cast, as those behind them are hidden from it anyway; a single
         // quad casts when it faces the sun. The offsets keep surfaces from shadowing themselves.
@@ -432,13 +372,24 @@ void WorldRenderer::Draw() {
         glPolygonOffset(1.5f, 2);
         g.depth.Use();
         glUniformMatrix4fv(g.depthViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
+        const Frustum lightFrustum(lightViewProjection);
+        if (redrawStill) {
+            g.shadow.BeginStill();
+            g.stats.stillShadows = 1;
+            for (const DrawItem& item : opaque) {
+                if (item.still && item.castsShadows && lightFrustum.Sees(item.bounds)) g.DrawMesh(item, true);
+            }
+        }
+        g.shadow.BeginMoving();
         const Frustum view(camera->ViewProjection());
         for (const DrawItem& item : opaque) {
-            if (item.castsShadows && lightFrustum.Sees(item.bounds) &&
+            if (!item.still && item.castsShadows && lightFrustum.Sees(item.bounds) &&
                 view.Sees(ShadowReach(item.bounds, toSun)))
                 g.DrawMesh(item, true);
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
+    } else {
+        g.shadow.Clear();
     }
 
     // The picture.
@@ -461,11 +412,12 @@ void WorldRenderer::Draw() {
     const Vec3 sunColor = Linear(sun->color) * sun->intensity;
     const Vec3 skyColor = Linear(sun->skyColor);
     const Vec3 groundColor = Linear(sun->groundColor);
-    const float blur = shadowSoftness / 2 / (texel * shadowMapSize);
+    const float texel = g.shadow.Texel();
+    const float blur = shadowSoftness / 2 / (texel * ShadowMap::size);
 
     g.lit.Use();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, g.shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, g.shadow.Texture());
     glUniform1i(g.at.shadowMap, 0);
     glUniformMatrix4fv(g.at.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     glUniformMatrix4fv(g.at.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));

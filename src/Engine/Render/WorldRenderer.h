@@ -14,7 +14,8 @@ public:
     struct Stats {
         int drawCalls = 0;        // in all passes
         int triangles = 0;        // in the picture
-        int shadowTriangles = 0;  // in the shadow map
+        int shadowTriangles = 0;  // drawn into the shadow map and its cache of still casters
+        int stillShadows = 0;     // 1 when that cache was drawn anew, else 0
         int staticChunks = 0;     // merged meshes of still objects, seen or not
         int chunksMerged = 0;     // of those, merged anew in this frame
         int culled = 0;           // meshes and chunks that the camera cannot see

@@ -245,6 +245,43 @@ TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
     EXPECT_NEAR(unshadowed.Brightness(), beside.Brightness(), 6);
 }
 
+// Still casters are drawn into the shadow map's cache only now and then; their shadows must not lag.
+TEST_F(WorldRendererTest, StillShadowsKeepToTheirCastersAsTheCameraWandersAndTheyMove) {
+    Object& camera = AddCamera();
+    AddSun(Vec3(-1, 2, 0));
+    AddFloor(officeFloor, 160).isStatic = true;
+    Object& box = Add("Box", MeshBuilder().Box({0, 1, 0}, {1, 2, 1}, wall).Build(), Vec3(0), true).Owner();
+    const auto expectShadowAt = [&](Vec3 place, const Picture& picture) {
+        SCOPED_TRACE(testing::Message()
+                     << "camera at " << camera.Position().x << ", " << camera.Position().z);
+        const Pixel shadowed = At(picture, place + Vec3(1.2f, 0, 0));
+        const Pixel sunnySide = At(picture, place + Vec3(-1.2f, 0, 0));
+        EXPECT_LT(shadowed.Brightness(), sunnySide.Brightness() - 90);
+    };
+    // Small steps, as the camera follows a walker, and then a long one.
+    const Vec3 start = camera.Position();
+    for (int step = 0; step <= 16; ++step) {
+        camera.SetPosition(start + Vec3(0.05f, 0, 0.25f) * static_cast<float>(step));
+        expectShadowAt(Vec3(0), Frame());
+    }
+    camera.SetPosition(start + Vec3(-0.8f, 0, -3));
+    expectShadowAt(Vec3(0), Frame());
+    // Far off, where another still box stands.
+    const Vec3 far(40, 0, 25);
+    Add("Far box", MeshBuilder().Box({0, 1, 0}, {1, 2, 1}, wall).Build(), far, true);
+    Frame();
+    camera.SetPosition(start + far);
+    expectShadowAt(far, Frame());
+    camera.SetPosition(start);
+
+    // Moved, the box takes its shadow along at once and leaves the floor where it stood lit.
+    const Pixel lit = At(Frame(), Vec3(-1.2f, 0, 0));
+    box.SetPosition({0.5f, 0, 2.5f});
+    const Picture moved = Frame();
+    expectShadowAt(box.Position(), moved);
+    EXPECT_NEAR(At(moved, Vec3(1.2f, 0, 0)).Brightness(), lit.Brightness(), 6);
+}
+
 TEST_F(WorldRendererTest, ATranslucentPaneBlendsWithWhatIsBehindIt) {
     AddCamera();
     AddSun(Vec3(0, 1, -1));
