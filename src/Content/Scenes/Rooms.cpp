@@ -271,6 +271,7 @@ void BuildRooms(Object& office) {
 
 std::vector<Area> RoomAreas() {
     std::vector<Area> areas;
+    areas.reserve(std::size(rooms));
     for (const RoomPlace& place : rooms) areas.push_back({place.west, place.east, place.south, place.north});
     return areas;
 }

@@ -25,6 +25,7 @@ constexpr float walkReach = 15;  // how far people may walk along the pavement
 void AddLawn(MeshBuilder& ground, Area region, const std::vector<Area>& floors, Color color) {
     constexpr float tuck = 0.05f;
     std::vector<Area> holes;
+    holes.reserve(floors.size());
     for (const Area& floor : floors) {
         holes.push_back({floor.west + tuck, floor.east - tuck, floor.south + tuck, floor.north - tuck});
     }
