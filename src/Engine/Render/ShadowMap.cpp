@@ -128,4 +128,6 @@ void ShadowMap::BeginMoving() {
 void ShadowMap::Clear() {
     Bind(mapFramebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // The still casters were not drawn for this fit.
+    cached = false;
 }

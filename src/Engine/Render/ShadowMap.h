@@ -25,7 +25,7 @@ public:
     // Copies the still casters' depth into the map and binds it, cleared of the moving casters of the last
     // frame, for this frame's.
     void BeginMoving();
-    // Leaves the map empty, for a sun that casts no shadow.
+    // Leaves the map empty, for a sun that casts no shadow, in place of drawing anything after `Fit`.
     void Clear();
 
     // From the world to the light's clip space.

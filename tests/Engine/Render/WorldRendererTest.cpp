@@ -248,7 +248,7 @@ TEST_F(WorldRendererTest, BoxesShadowTheFloorOnTheFarSideFromTheSun) {
 // Still casters are drawn into the shadow map's cache only now and then; their shadows must not lag.
 TEST_F(WorldRendererTest, StillShadowsKeepToTheirCastersAsTheCameraWandersAndTheyMove) {
     Object& camera = AddCamera();
-    AddSun(Vec3(-1, 2, 0));
+    SunLight& sun = AddSun(Vec3(-1, 2, 0));
     AddFloor(officeFloor, 160).isStatic = true;
     Object& box = Add("Box", MeshBuilder().Box({0, 1, 0}, {1, 2, 1}, wall).Build(), Vec3(0), true).Owner();
     const auto expectShadowAt = [&](Vec3 place, const Picture& picture) {
@@ -280,6 +280,15 @@ TEST_F(WorldRendererTest, StillShadowsKeepToTheirCastersAsTheCameraWandersAndThe
     const Picture moved = Frame();
     expectShadowAt(box.Position(), moved);
     EXPECT_NEAR(At(moved, Vec3(1.2f, 0, 0)).Brightness(), lit.Brightness(), 6);
+
+    // A sun that casts none while the box is moved back, and then casts again.
+    sun.shadowStrength = 0;
+    const Picture unshadowed = Frame();
+    EXPECT_NEAR(At(unshadowed, box.Position() + Vec3(1.2f, 0, 0)).Brightness(), lit.Brightness(), 6);
+    box.SetPosition(Vec3(0));
+    Frame();
+    sun.shadowStrength = 0.75f;
+    expectShadowAt(Vec3(0), Frame());
 }
 
 TEST_F(WorldRendererTest, ATranslucentPaneBlendsWithWhatIsBehindIt) {
