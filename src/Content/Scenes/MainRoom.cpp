@@ -74,8 +74,8 @@ void AddWallAlongZ(MeshBuilder& shell, MeshBuilder& glass, float x, float south,
 }
 
 // Planks, a little apart in tone, so that the floor shows how far one walks, with dark grooves between their
-// rows, on a board that shows only around the room's edge. No part lies over another: a hidden floor would
-// still be drawn.
+// rows, on a board that shows only around the room's edge. Only the thin seams lie over anything: a hidden
+// floor would still be shaded in the multisampled picture.
 MeshBuilder Floor() {
     MeshBuilder floor;
     const float width = roomEast - roomWest;

@@ -146,7 +146,7 @@ void AddBuilt(Object& built, const RoomPlace& place) {
     const float e = place.east;
     const float s = place.south;
     const float n = place.north;
-    // The seams before the floor under them, which is then drawn only between them.
+    // The seams before the floor under them, which then loses the depth test there.
     for (float z = s + 0.6f; z < n - 0.01f; z += 0.6f) {
         floor.Box({(w + e) / 2, 0.009f, z}, {e - w, 0.002f, 0.025f}, place.floor.Darker(0.08f), 0);
     }

@@ -35,8 +35,9 @@ void AddLawn(MeshBuilder& ground, Area region, const std::vector<Area>& floors, 
     }
 }
 
-// What lies on top comes first and what it lies on last: the triangles are drawn in this order, and a surface
-// drawn after what covers it fails the depth test there and costs no shading.
+// Nothing large lies over anything else, since the multisampled picture shades every pixel of a triangle,
+// hidden or not. The few marks that do lie on top come first, so that what they lie on loses the depth test
+// under them.
 MeshBuilder Ground() {
     MeshBuilder ground;
     // The bank truck's bay, marked on the near lane.
