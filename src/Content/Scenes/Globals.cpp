@@ -13,6 +13,8 @@
 #include "Globals/DatabaseImporter.h"
 #include "Globals/DoNotDestroy.h"
 #include "Globals/Events/EventsServer.h"
+#include "Globals/Events/PlayerEventHost.h"
+#include "Globals/Events/TestEventHost.h"
 #include "Globals/Global.h"
 #include "Globals/HTTPClient.h"
 #include "Globals/Loading/LoadingProgress.h"
@@ -94,7 +96,11 @@ void BuildMain() {
                              {"Belarusian", Language::Belarusian, Language::Russian}};
     global.L10n = l10n;
 
-    global.EventsServer = AddService<EventsServer>(globals, "EventsServer");
+    // Each type of event has its host beside the server, or every call for that type throws.
+    auto& events = AddService<EventsServer>(globals, "EventsServer");
+    events.Owner().Add<PlayerEventHost>().invoker = "PlayerData";
+    events.Owner().Add<TestEventHost>().invoker = "EventsServer";
+    global.EventsServer = events;
     auto& loader = AddService<SceneLoader>(globals, "SceneLoader");
     loader.loadingSceneName = "LoadingScene";
     loader.delayBeforHideLoadingScene = loadingScreenHold;

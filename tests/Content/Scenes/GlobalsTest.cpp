@@ -13,6 +13,9 @@
 #include "Globals/AdsAgent.h"
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/DictTypes.h"
+#include "Globals/Events/EventsServer.h"
+#include "Globals/Events/PlayerEvent.h"
+#include "Globals/Events/TestEvent.h"
 #include "Globals/Global.h"
 #include "Globals/HTTPClient.h"
 #include "Globals/Loading/LoadingProgress.h"
@@ -81,6 +84,25 @@ TEST_F(Start, BootGoesThroughTheGlobalsAndTheLoadingScreenToTheOfficeWithMusic) 
     }
     G::O->SimpleAudioManager->PlayOneShot("Payment");
     EXPECT_EQ(game.devices.sounds.TimesPlayed("Payment"), 1);
+}
+
+TEST_F(Start, TheEventBusCarriesEachTypeOfEventInTheOffice) {
+    Harness game({.scene = "Boot"});
+    game.Play(2);
+    ASSERT_EQ(SceneManager::Current().ActiveScene(), "Main Office");
+    EventsServer& bus = *G::O->EventsServer;
+    std::vector<std::string> heard;
+    bus.AddListener<PlayerEvent>(
+        [&](const PlayerEvent& event) { heard.push_back(std::to_string(event.level)); });
+    const int phases =
+        bus.AddListener<TestEvent>([&](const TestEvent& event) { heard.push_back(event.phase); });
+    PlayerEvent newLevel;
+    newLevel.level = 2;
+    bus.Invoke(newLevel);
+    bus.Invoke(TestEvent{});
+    bus.RemoveListener<TestEvent>(phases);
+    bus.Invoke(TestEvent{});
+    EXPECT_EQ(heard, (std::vector<std::string>{"2", "began"}));
 }
 
 // Saved for a look: the loading screen halfway, over the office that loads behind it, on a phone's usual
