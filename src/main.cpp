@@ -2,14 +2,19 @@
 #include <cstdlib>
 #include <exception>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "Content/Game.h"
 #include "Engine/Render/WorldRenderer.h"
+#include "Engine/Scene/Log.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/World.h"
 #include "Engine/Ui/UiRenderer.h"
 #include "Globals/SavedFrame.h"
 #include "Platform/FatalError.h"
+#include "Platform/Files.h"
+#include "Platform/Linux/DesktopLog.h"
 #include "Platform/Linux/FrameLoop.h"
 #include "Platform/Linux/GameWindow.h"
 #include "Platform/Linux/MixerAudio.h"
@@ -57,12 +62,17 @@ void Play() {
 }  // namespace
 
 int main() {
+    DesktopLog log;
+    Log::SetSink([&log](Log::Level level, std::string_view line) { log.Write(Log::Marker(level), line); });
+    int status = 0;
     try {
+        log.Open(UserDataFolder() + "/goldmaster.log");
         Play();
-        return 0;
     } catch (const std::exception& error) {
         // A `FatalError`, or a failure that no component could catch: one line, and the game ends.
-        std::fprintf(stderr, "Gold Master cannot go on: %s\n", error.what());
-        return 1;
+        Log::Error(std::string("Gold Master cannot go on: ") + error.what());
+        status = 1;
     }
+    Log::SetSink(nullptr);
+    return status;
 }

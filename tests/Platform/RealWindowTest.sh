@@ -81,7 +81,11 @@ kill -TERM "$game"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "the game exited with $status"
-[ ! -s "$scratch/stderr" ] || fail "the game wrote to its error stream"
+# The log is on the error stream and, line for line, in the save's folder; it holds no warning or error.
+log="$scratch/home/data/goldmaster/goldmaster.log"
+grep -qF "Loading completed" "$scratch/stderr" || fail "the game's log does not tell of the office's loading"
+! grep -qE '^(Warning|Error): ' "$scratch/stderr" || fail "the game logged a warning or an error"
+cmp -s "$scratch/stderr" "$log" || fail "the log in the data folder differs from the error stream"
 [ -f "$scratch/home/data/goldmaster/installation" ] || fail "the game kept nothing in its data folder"
 [ -z "$(find "$(dirname "$program")/data" -newer "$scratch/started")" ] || fail "the game wrote beside itself"
 echo "The game drew ${width}x$height and closed cleanly"
@@ -92,4 +96,6 @@ HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/data" MESA_GLES_VERSION_OVERRI
     2>"$scratch/stderr" || status=$?
 [ "$status" -ne 0 ] && [ "$(wc -l <"$scratch/stderr")" -eq 1 ] && grep -q "OpenGL ES 3.0" "$scratch/stderr" ||
     fail "with too old a GL the game exited with $status"
+# Each launch begins the log anew.
+cmp -s "$scratch/stderr" "$log" || fail "the second launch's log holds more than that launch said"
 echo "Without OpenGL ES 3.0 the game said: $(cat "$scratch/stderr")"

@@ -11,6 +11,15 @@ Log::Sink currentSink;
 
 Log::Sink Log::SetSink(Sink sink) { return std::exchange(currentSink, std::move(sink)); }
 
+std::string_view Log::Marker(Level level) {
+    switch (level) {
+        case Level::Info: return "";
+        case Level::Warning: return "Warning: ";
+        case Level::Error: return "Error: ";
+    }
+    return "";
+}
+
 void Log::Write(Level level, std::string_view line) {
     if (currentSink) {
         currentSink(level, line);

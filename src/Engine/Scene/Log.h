@@ -15,6 +15,9 @@ public:
 
     // Returns the sink that was set before.
     static Sink SetSink(Sink sink);
+    // What goes before a line of that level where lines of every level are kept together: nothing for
+    // information, "Warning: " or "Error: ".
+    static std::string_view Marker(Level level);
 
 private:
     static void Write(Level level, std::string_view line);
