@@ -19,6 +19,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -329,6 +330,8 @@ double StartMs(const std::string& home) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    // The game's own log would only crowd the figures that the bench prints.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     std::vector<std::string> settings = {"HOME=" + home, "XDG_DATA_HOME=" + home + "/data",
                                          "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                          "GOLDMASTER_TELL_OFFICE_SHOWN=1"};
