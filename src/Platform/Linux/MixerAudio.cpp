@@ -64,7 +64,7 @@ bool MixerAudio::IsPlaying(int voice) const {
 void MixerAudio::SetPaused(bool paused) {
     if (!open) return;
     if (paused) {
-        Mix_Pause(-1);
+        PauseEffects();
         Mix_PauseMusic();
     } else {
         Mix_Resume(-1);
@@ -104,6 +104,20 @@ float MixerAudio::Length(const std::string& clip) {
         Mix_FreeMusic(track);
     }
     return lengths[clip] = length;
+}
+
+void MixerAudio::PauseEffects() {
+    // The mixer marks a paused channel with the clock's milliseconds, and a mark of 0 means none. In the
+    // clock's first millisecond (or the one where it wraps, every 49 days) the pause is lost: so it is made
+    // again until every playing channel holds it, on the next millisecond at the latest.
+    for (Mix_Pause(-1); !EveryEffectPaused(); Mix_Pause(-1)) SDL_Delay(1);
+}
+
+bool MixerAudio::EveryEffectPaused() const {
+    for (int channel = 0; channel < static_cast<int>(channelVoices.size()); ++channel) {
+        if (Mix_Playing(channel) && !Mix_Paused(channel)) return false;
+    }
+    return true;
 }
 
 bool MixerAudio::OpenDevice(const char* driver) {

@@ -37,6 +37,8 @@ private:
     Mix_Chunk* Chunk(const std::string& clip);
     int PlayEffect(const Playback& playback);
     int PlayMusic(const Playback& playback);
+    void PauseEffects();
+    bool EveryEffectPaused() const;
     // The channel that plays the voice now, or -1.
     int ChannelOf(int voice) const;
     std::string PathOf(const std::string& clip) const { return folder + "/" + clip + ".ogg"; }
