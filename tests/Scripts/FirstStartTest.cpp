@@ -34,9 +34,12 @@ TEST(FirstStart, MakesTheSaveRegistersReportsAndIsPaidADelivery) {
     game.devices.http = &network;
     game.devices.settings = Json::Object({{"host", Json::Text(server.Address())}});
     SceneManager::Current().Load("Boot");
+    // The registration's answer pays 250 to the new studio's 1700, and the report's answer 250 more.
+    constexpr int paid = 2200;
 
+    // Real time, for the web server's answers; the wait ends once both are paid.
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(8);
-    while ((server.Requests().size() < 2 || G::O->PlayerData->money != 1000) &&
+    while ((server.Requests().size() < 2 || G::O->PlayerData->money != paid) &&
            std::chrono::steady_clock::now() < giveUp) {
         game.Step(1.0f / 60);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -48,8 +51,7 @@ TEST(FirstStart, MakesTheSaveRegistersReportsAndIsPaidADelivery) {
     EXPECT_EQ(requests[0].body, "action=registerUser&version=1.0.0");
     EXPECT_EQ(requests[1].body.rfind("action=getUserData&id=4321&money=1950&", 0), 0u) << requests[1].body;
     PlayerData& player = *G::O->PlayerData;
-    // The registration's answer paid 250, and the report's answer 250 more.
-    EXPECT_EQ(player.money, 2200);
+    EXPECT_EQ(player.money, paid);
     EXPECT_EQ(player.id, 4321);
 
     DataManager& metrics = *G::O->Metrics;
@@ -65,7 +67,7 @@ TEST(FirstStart, MakesTheSaveRegistersReportsAndIsPaidADelivery) {
             << declared.name;
     }
     EXPECT_EQ(NumberOf(sql.Query("SELECT number FROM Variables WHERE name = 'money'").rows.at(0).at(0)),
-              2200);
+              paid);
     std::vector<int> kinds;
     for (const auto& row : metrics.GetTableData<MetricsTypes::staff>()) kinds.push_back(row->staff_type);
     EXPECT_EQ(kinds, (std::vector<int>{1, 2}));
