@@ -54,12 +54,17 @@ protected:
     void LaunchAgainst(LoopbackServer& server, size_t requests,
                        const std::function<void()>& beforeStart = {}) {
         const size_t before = server.Requests().size();
+        const int answeredBefore = LinesWith("jsonData: ");
         Launch([&] {
             G::O->HTTPClient->host = server.Address();
             G::O->HTTPClient->timeoutSeconds = 2;
             if (beforeStart) beforeStart();
         });
-        EXPECT_TRUE(PlayUntil([&] { return server.Requests().size() >= before + requests; }));
+        // Each reply that reaches the player record says so; a busy machine may bring it late.
+        EXPECT_TRUE(PlayUntil([&] {
+            return server.Requests().size() >= before + requests &&
+                   LinesWith("jsonData: ") >= answeredBefore + static_cast<int>(requests);
+        }));
         // Time for a request that should not come.
         for (int i = 0; i < 20; ++i) {
             world->Step(0.02f);
