@@ -15,6 +15,7 @@
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
 #include "Milestones.h"
+#include "Places.h"
 #include "Scripts/GUI/Popups/PopupController.h"
 #include "Scripts/GUI/Publishing/PublishingController.h"
 #include "Scripts/GUI/Reviews/IdList.h"
@@ -166,6 +167,11 @@ void SteadyPlayer::Go(Vec3 to, float reach) {
 }
 
 void SteadyPlayer::GoInto(Object& zone) {
+    // As a player does: to what the screen marks, and no further; the stick is let go there.
+    if (const auto spot = MarkedSpot(zone)) {
+        Go(*spot, 0.2f);
+        return;
+    }
     for (BoxCollider* box : zone.GetAllInChildren<BoxCollider>()) {
         if (!box->isTrigger || &box->Owner() != &zone) continue;
         const Bounds bounds = box->WorldBounds();

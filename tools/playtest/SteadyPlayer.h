@@ -54,7 +54,8 @@ protected:
     bool TapIfOnScreen(const std::string& path);
     // Walks round what is in the way to a point of the floor.
     void Go(Vec3 to, float reach = 0.25f);
-    // Walks into the trigger volume of an object, to where a player stands to use it.
+    // Walks to where the screen marks a place to stand for an object, or into its trigger volume where
+    // nothing is marked.
     void GoInto(Object& zone);
     // Plays in short steps until `done`, for no longer than `seconds`.
     bool WaitFor(const std::function<bool()>& done, float seconds);

@@ -42,10 +42,7 @@ void BuildDesk(Object& office, const DeskPlace& place) {
     point.placeID = place.placeID;
     point.workerTypeID = place.workerType;
     // The sign's volume, on the street side of the desk.
-    root.Add<BoxCollider>({.center = {0, 0.5f, -signAhead},
-                           .size = {1.4f, 1, 1.4f},
-                           .isTrigger = true,
-                           .obstructsNavigation = false});
+    AddSignVolume(root, {0, 0, -signAhead});
 
     // The parts drop one after another: the desk, the computer, the chair.
     Object& built = root.AddChild("Built");

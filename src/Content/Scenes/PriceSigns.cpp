@@ -2,6 +2,7 @@
 
 #include "Content/Scenes/Props.h"
 #include "Content/Theme/Palette.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Object.h"
@@ -14,7 +15,8 @@ namespace p = palette;
 
 namespace {
 
-constexpr float plateSize = 1.5f;  // units across; the trigger volume matches it
+constexpr float plateSize = 1.5f;   // units across
+constexpr float volumeSize = 1.7f;  // units across: the plate and a margin round it
 
 MeshRef Plate() {
     static const MeshRef mesh = [] {
@@ -34,8 +36,8 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     Object& plate = AddProp(sign, "Plate", Plate(), Vec3(0));
     plate.Require<MeshRenderer>().castsShadows = false;
 
-    // Behind the plate and high enough that a player standing on it stays clear of it on the screen: the
-    // label is drawn over the world, so it must not stand where the player's figure is.
+    // High enough that a player standing on the plate stays clear of it on the screen: the label is drawn
+    // over the world, so it must not stand where the player's figure is.
     Object& label = AddWorldCanvas(sign, "Label", priceLabelAt, {2.6f, 1.35f});
     label.Add<ClearOfScreenButtons>();
     AddElement(label, "Title", {0, 0.47f}, {2.6f, 0.4f})
@@ -72,6 +74,13 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     AddElement(label, "Coin", {0, -0.2f}, {0.36f, 0.36f})
         .Add<Image>(Image::Options{.sprite = "Icons/Coin", .preserveAspect = true, .raycastTarget = false});
     return sign;
+}
+
+void AddSignVolume(Object& root, Vec3 at) {
+    root.Add<BoxCollider>({.center = at + Vec3(0, 0.5f, 0),
+                           .size = {volumeSize, 1, volumeSize},
+                           .isTrigger = true,
+                           .obstructsNavigation = false});
 }
 
 void WirePriceSign(PriceSign& point, Object& sign) {

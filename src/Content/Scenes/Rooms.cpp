@@ -11,7 +11,6 @@
 #include "Content/Scenes/Props.h"
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Scene/Object.h"
 #include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
@@ -222,8 +221,7 @@ void AddWorkerSign(Object& lounge) {
     auto& point = root.Add<PurchaseBuildingPoint>();
     point.buildingID = 8;
     point.placeID = 8;
-    root.Add<BoxCollider>(
-        {.center = {0, 0.5f, 0}, .size = {1.4f, 1, 1.4f}, .isTrigger = true, .obstructsNavigation = false});
+    AddSignVolume(root, Vec3(0));
     Object& sign = AddPriceSign(root, Vec3(0), "Workers/Worker8");
     WirePriceSign(point, sign);
     point.passivState = sign;
@@ -246,10 +244,7 @@ void BuildRoom(Object& office, const RoomPlace& place) {
     point.placeID = place.placeID;
     point.roomTypeID = place.placeID;
     const Vec3 signAt = DoorPoint(place) + Inward(place) * signInside;
-    room.Add<BoxCollider>({.center = signAt + Vec3(0, 0.5f, 0),
-                           .size = {1.4f, 1, 1.4f},
-                           .isTrigger = true,
-                           .obstructsNavigation = false});
+    AddSignVolume(room, signAt);
     AddShell(room, place);
     Object& built = room.AddChild("Built");
     AddBuilt(built, place);

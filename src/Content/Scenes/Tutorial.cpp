@@ -44,7 +44,8 @@ Animations MarkerAnimations() {
 }
 
 const Vec3 overHeads{0, arrowHeight + arrowSize / 2, 0};
-// Over a price sign the arrow points at the sign's label, which stands over the player's head.
+// Over a price sign the arrow points down at the sign's label, which stands over the plate and over the
+// head of a player standing on it.
 const Vec3 overLabel = priceLabelAt + Vec3(0, 1.65f, 0);
 // Over a machine's slot or shelf the arrow rises above the count label behind the pad.
 const Vec3 overCount = overHeads + Vec3(0, 0.9f, 0);
@@ -83,9 +84,9 @@ Object* Place(const std::string& path) {
 }
 
 // Where a place is, or `fallback` where it is not built.
-Vec3 PlaceOf(const std::string& path, Vec3 fallback, Vec3 offset = Vec3(0)) {
+Vec3 PlaceOf(const std::string& path, Vec3 fallback) {
     const Object* place = Place(path);
-    return place ? place->ToWorld(offset) : fallback;
+    return place ? place->Position() : fallback;
 }
 
 // Beside the bank truck's door once it stands at its bay, which is marked on the road at x = 6; the truck
@@ -129,20 +130,19 @@ void BuildWorkBubble(Object& root) {
 void BuildTutorial(Object& office) {
     Object& root = office.AddChild("Tutorial");
     auto& tutorial = root.Add<Tutorial>();
-    const Vec3 signAhead{0, 0, -1.35f};  // from a desk to the place where its sign stands
     // Where the steps lead, by the marker's number: the places to stand on, or the signs, and where the
     // arrow stands over each.
     const std::pair<Vec3, Vec3> places[] = {
-        {PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead), overLabel},
-        {PlaceOf("BeansStand", {5.6f, 0, 10.5f}, {0, 0, 0.85f}), overHeads},
-        {PlaceOf("MilkStand", {0, 0, 10.5f}, {0, 0, 0.85f}), overHeads},
+        {PlaceOf("Desk1/Sign", {-3.6f, 0, 6.85f}), overLabel},
+        {PlaceOf("BeansStand/Pad", {5.6f, 0, 10.5f}), overHeads},
+        {PlaceOf("MilkStand/Pad", {0, 0, 10.5f}), overHeads},
         {PlaceOf("CoffeeMachine/Beans", {4, 0, 10.3f}), overCount},
         {PlaceOf("CoffeeMachine/Milk", {1.6f, 0, 10.3f}), overCount},
         {PlaceOf("CoffeeMachine/Coffee", {2.8f, 0, 10.05f}), overCount},
-        {PlaceOf("Desk1", {-3.6f, 0, 6.85f}, signAhead), overHeads},
+        {PlaceOf("Desk1/Delivery", {-3.6f, 0, 6.85f}), overHeads},
         {PlaceOf("Printer/Pad", {5.2f, 0, 1.5f}), overCount},
         {TruckStop(), overHeads},
-        {PlaceOf("Desk2", {-0.8f, 0, 6.85f}, signAhead), overLabel},
+        {PlaceOf("Desk2/Sign", {-0.8f, 0, 6.85f}), overLabel},
         {PlaceOf("Blender/Tomato", {5.35f, 0, 7.05f}), overCount},
     };
     for (int index = 0; index < static_cast<int>(std::size(places)); ++index) {

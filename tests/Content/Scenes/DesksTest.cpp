@@ -160,6 +160,18 @@ TEST_F(Desks, TheFirstDeskIsTheOnlySignAtTheStartAndIsBoughtForItsPriceWhenStood
     EXPECT_EQ(Money(), 300);
 }
 
+// A new player walks up from the street to the label that the first card's arrow points at, lets go of the
+// stick under it and waits there.
+TEST_F(Desks, APlayerWhoStopsUnderTheFirstSignsLabelBuysTheDesk) {
+    Launch();
+    const Vec3 underLabel = Flat(SignObject(Desk(1)).Child("Label").Position());
+    const Vec3 at = FindByTag("Player")->Position();
+    game->WalkAlong({{at.x, 0, 2.2f}, {underLabel.x, 0, 2.2f}, underLabel}, 0.1f);
+    game->Play(3);
+    EXPECT_TRUE(Point(1).isActive);
+    EXPECT_EQ(Money(), 300);
+}
+
 // The label is drawn over the world, so it must stand above the head of the player paying into it.
 TEST_F(Desks, APlayerOnASignIsSeenBelowItsLabel) {
     Launch();

@@ -87,8 +87,12 @@ protected:
         game->Tap(okButton);
         game->Play(1.2f);
     }
-    // Where the tutorial's marker of that number stands, shown or not: the places a player learns.
-    static Vec3 MarkerAt(int index) { return FindFirst<Tutorial>()->tutorialStepObjects[index]->Position(); }
+    // Where the tutorial's marker of that number points, shown or not: the floor under its arrow, where a
+    // player walks to and lets go of the stick.
+    static Vec3 MarkerAt(int index) {
+        const Object& marker = *FindFirst<Tutorial>()->tutorialStepObjects[index];
+        return Flat(marker.Child("Pointer").Position());
+    }
     static PurchasePoint& Desk(int place) {
         return FindByName("Desk" + std::to_string(place))->Require<PurchasePoint>();
     }

@@ -60,11 +60,11 @@ protected:
         route.push_back(game->Find(path + "/Pad")->Position());
         game->WalkAlong(route, 0.15f);
     }
-    // Walks from the street side onto a desk's price sign and stands there until the desk is bought, which
-    // takes a few ticks of coins; false if it was not bought within `seconds`.
+    // Walks from the street side to under a desk's price label and stands there until the desk is bought,
+    // which takes a few ticks of coins; false if it was not bought within `seconds`.
     bool BuyDesk(int place, float seconds = 20) {
         Object& desk = *FindByName("Desk" + std::to_string(place));
-        const Vec3 sign = desk.FindBelow("Sign")->Position();
+        const Vec3 sign = Flat(desk.FindBelow("Sign")->Child("Label").Position());
         const Vec3 from = FindByTag("Player")->Position();
         game->WalkAlong({{from.x, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});
         return PlayUntil([&] { return desk.Require<PurchasePoint>().isActive; }, seconds);

@@ -28,6 +28,11 @@ Rect ClearOfScreenButtons::Covered(const Object& button) {
 
 void ClearOfScreenButtons::OnStart() { rest = Owner().LocalPosition(); }
 
+Vec3 ClearOfScreenButtons::Home() const {
+    const Object* parent = Owner().Parent();
+    return parent ? parent->ToWorld(rest) : rest;
+}
+
 void ClearOfScreenButtons::OnFrame() {
     Owner().SetLocalPosition(rest);
     const Camera* camera = Camera::Main();

@@ -17,6 +17,8 @@ public:
     static Rect Shown(const Object& label, const Camera& camera);
     // What a button covers, its name beneath it included.
     static Rect Covered(const Object& button);
+    // Where the label stands in the world while no button is in its way.
+    Vec3 Home() const;
 
 private:
     void OnStart() override;
