@@ -25,6 +25,7 @@
 #include "Scripts/Gameplay/GameInDevelopment.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 #include "Scripts/Gameplay/Purchase/PurchaseBuildingPoint.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Purchase/PurchaseRoomPoint.h"
@@ -164,7 +165,7 @@ TEST_F(Desks, TheFirstDeskIsTheOnlySignAtTheStartAndIsBoughtForItsPriceWhenStood
 // stick under it and waits there.
 TEST_F(Desks, APlayerWhoStopsUnderTheFirstSignsLabelBuysTheDesk) {
     Launch();
-    const Vec3 underLabel = Flat(SignObject(Desk(1)).Child("Label").Position());
+    const Vec3 underLabel = Flat(SignObject(Desk(1)).Child("Label").Require<ClearOfScreenButtons>().Home());
     const Vec3 at = FindByTag("Player")->Position();
     game->WalkAlong({{at.x, 0, 2.2f}, {underLabel.x, 0, 2.2f}, underLabel}, 0.1f);
     game->Play(3);

@@ -12,6 +12,7 @@
 #include "Engine/Scene/Template.h"
 #include "Scripts/Gameplay/Player/ItemController.h"
 #include "Scripts/Gameplay/Player/PlayerController.h"
+#include "Scripts/Gameplay/Purchase/ClearOfScreenButtons.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Supply/TechnicsController.h"
@@ -64,7 +65,8 @@ protected:
     // which takes a few ticks of coins; false if it was not bought within `seconds`.
     bool BuyDesk(int place, float seconds = 20) {
         Object& desk = *FindByName("Desk" + std::to_string(place));
-        const Vec3 sign = Flat(desk.FindBelow("Sign")->Child("Label").Position());
+        // Where the label stands while no screen button pushes it aside.
+        const Vec3 sign = Flat(desk.FindBelow("Sign")->Child("Label").Require<ClearOfScreenButtons>().Home());
         const Vec3 from = FindByTag("Player")->Position();
         game->WalkAlong({{from.x, 0, 2.2f}, {sign.x, 0, 2.2f}, sign});
         return PlayUntil([&] { return desk.Require<PurchasePoint>().isActive; }, seconds);
