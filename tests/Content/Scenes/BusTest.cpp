@@ -1,7 +1,10 @@
 // The staff bus on the real office's road: it brings each hired worker, one trip after another, and gives
 // way to the bank truck.
 
+#include "Engine/Scene/Template.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
+#include "Scripts/Gameplay/Player/ItemController.h"
+#include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "StaffFixture.h"
 
@@ -122,6 +125,10 @@ TEST_F(BusRoad, TheTruckCalledWhileTripsAreQueuedWaitsForTheBusToTakeTheLast) {
     bus.CallBus(Vec3(0), nullptr, "", nullptr, true);
     game.Step(1.0f / 60);
     ASSERT_EQ(bus.currentState, BusState::Moving);
+    // A disc taken from the shelf calls the truck; one that nobody carries is not worth the trip.
+    auto& hands = *FindFirst<PlayerController>();
+    hands.AddItemToPlayer(
+        Instantiate(LoadTemplate("Items/GameCD"), hands.Owner().Position()).Require<ItemController>());
     truck.SetAction("start");
     bool early = false;
     ASSERT_TRUE(PlayUntil(

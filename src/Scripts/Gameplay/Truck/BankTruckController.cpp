@@ -1,5 +1,7 @@
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 
+#include <algorithm>
+
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Scene/Lookup.h"
@@ -53,6 +55,9 @@ void BankTruckController::CheckForBusOnLine() {
     if ((busController && busController->CheckBusQuery()) || currentState == BankTruckState::MovingAway)
         return;
     requestActive = false;
+    // The discs that called it may have been thrown away while it waited, and "move_away" is not heard
+    // before the truck sets off: with nothing to buy it would stand at the bay for good and hold the bus.
+    if (!DiscCarried()) return;
     inAction = true;
     if (animator) animator->CrossFade("BankCar-In", 0);
     currentState = BankTruckState::Moving;
@@ -75,6 +80,11 @@ Routine BankTruckController::MoveTruckAway() {
     Owner().SetPosition(startPosition);
     Owner().SetRotation(startRotation);
     currentState = BankTruckState::Idle;
+}
+
+bool BankTruckController::DiscCarried() {
+    return std::ranges::any_of(FindAll<ItemCarrier>(),
+                               [](const ItemCarrier* carrier) { return carrier->FindGameCD() != nullptr; });
 }
 
 bool BankTruckController::Pace() {

@@ -13,7 +13,8 @@ class PlayerController;
 // The bank truck that buys the printed discs. Called by the printer, it drives in along the road to its bay
 // once the road is free of the bus, waits there taking the discs one by one from the player or the helper
 // and paying each one's price, and drives off when nobody brings it discs any more. The bus shares the
-// road, so neither sets off while the other is in action. Leaving cancels an arrival still under way.
+// road, so neither sets off while the other is in action. Leaving cancels an arrival still under way, and a
+// call that finds nobody with a disc once the road is free is dropped.
 class BankTruckController : public Component {
 public:
     enum class BankTruckState { Idle = 0, Moving = 1, Waiting = 2, MovingAway = 3 };
@@ -50,6 +51,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
+    // The player or a helper carries a disc for the truck to buy.
+    static bool DiscCarried();
     bool Pace();
     // Flies a bought disc into the truck and pays its price.
     void Buy(ItemCarrier& from, GameCDController& disc);

@@ -141,6 +141,12 @@ protected:
         WalkToShelf();
         EXPECT_TRUE(PlayUntil([] { return Hands().actualItemsInHands == 3; }, 3));
     }
+    // Trips of the bus to somewhere inside the office; a second one waits for the first.
+    void CallBus(int trips) {
+        for (int trip = 0; trip < trips; ++trip) Bus().CallBus({0, 0, 3}, nullptr, "", nullptr, false);
+        game->Step(1.0f / 60);
+    }
+    static BusController& Bus() { return *FindFirst<BusController>(); }
 };
 
 TEST_F(Sale, TheTruckComesForTheDiscsPaysEachOnesPriceAndLeavesWhenThePlayerHasNoneLeft) {
@@ -227,11 +233,8 @@ TEST_F(Sale, ATruckSentAwayOnItsWayInNeverStandsAtTheBayAndComesAgainWhenCalled)
 }
 
 TEST_F(Sale, ACallWaitsWhileTheBusHasTripsQueuedOnTheSharedRoad) {
-    BusController& bus = *FindFirst<BusController>();
-    const Vec3 inside{0, 0, 3};
-    bus.CallBus(inside, nullptr, "", nullptr, false);
-    bus.CallBus(inside, nullptr, "", nullptr, false);
-    game->Step(1.0f / 60);
+    BusController& bus = Bus();
+    CallBus(2);
     ASSERT_TRUE(bus.CheckBusQuery()) << "the second trip waits for the first";
     BankTruckController& truck = Truck();
     TakeDiscs();
@@ -248,6 +251,29 @@ TEST_F(Sale, ACallWaitsWhileTheBusHasTripsQueuedOnTheSharedRoad) {
     game->Step(1.0f / 60);
     EXPECT_EQ(truck.currentState, TruckState::Moving) << "but as soon as the last one set off";
     EXPECT_TRUE(truck.inAction);
+}
+
+// The fault this guards against: a call that waited for the bus stayed pending after the player threw the
+// discs away; the truck then stood at its bay for good with nothing to buy, and the bus never came again.
+TEST_F(Sale, ACallThatWaitedForTheBusIsDroppedOnceNobodyCarriesADisc) {
+    BusController& bus = Bus();
+    CallBus(2);
+    BankTruckController& truck = Truck();
+    TakeDiscs();
+    ASSERT_TRUE(truck.requestActive);
+    // Into the trash can, one by one, while the second trip still waits.
+    game->WalkAlong({{2.5f, 0, 1.8f}, {-5.2f, 0, 2.2f}, {-5.6f, 0, 1.5f}}, 0.15f);
+    ASSERT_TRUE(PlayUntil([] { return Hands().items.empty(); }, 3));
+    ASSERT_TRUE(bus.CheckBusQuery());
+
+    ASSERT_TRUE(PlayUntil([&] { return !bus.CheckBusQuery(); }, 60));
+    game->Play(10);
+    EXPECT_EQ(truck.currentState, TruckState::Idle);
+    EXPECT_FALSE(truck.inAction);
+    EXPECT_FALSE(truck.requestActive);
+    // So the road stays free: the next trip sets off once the bus is back from the last one.
+    CallBus(1);
+    EXPECT_TRUE(PlayUntil([&] { return !bus.CheckBusQuery(); }, 60));
 }
 
 // The helper as the printer and the truck see it: hands for two discs, and a note of what it was told.
