@@ -384,7 +384,18 @@ void PurchasePoint::WorkerArrived() {
     }
     calledBack = false;
     SeatWorker();
-    ChangeStatus(State::Working, 0);
+    BeginWork();
+}
+
+void PurchasePoint::BeginWork() {
+    const bool developing = G::O && G::O->PlayerData && G::O->PlayerData->currentGame;
+    // The tutorial's step 3 is shown only here, so it is due whichever way the worker took the seat.
+    if (Tutorial::tutorialStep == 3 && developing) {
+        ChangeStatus(State::Sleeping, 1);
+        Tutorial::ShowTutorialStep(false);
+    } else {
+        ChangeStatus(State::Working, 0);
+    }
 }
 
 void PurchasePoint::LeaveChair() {

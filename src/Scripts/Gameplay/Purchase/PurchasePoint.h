@@ -65,8 +65,11 @@ public:
     // Puts the repaired computer back on the desk and sets the worker working.
     void SetPCToDefaulState();
     // The worker is back at the desk, from the bus, the toilet or a leisure spot: the spot is free again,
-    // the seated worker shows and works.
+    // the seated worker shows and begins work.
     void WorkerArrived();
+    // The worker has just sat down: it works, or at the tutorial's step 3 with a game in development it
+    // falls asleep wishing for coffee and the step is shown.
+    void BeginWork();
     // A new game calls a resting worker back to the desk.
     void CallBack();
     // The desk's counter reached its target, as the game stands now.

@@ -18,7 +18,6 @@
 #include "Scripts/Gameplay/Helper/CourierManager.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/DispenserController.h"
-#include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/Gameplay/Workers/WishesCloudController.h"
 #include "Scripts/PlayerData.h"
 
@@ -217,12 +216,7 @@ Routine WorkerController::DisappearWorker() {
         const bool developing = player && player->currentGame;
         Log::Info("G.O.PlayerData.currentGame: " +
                   (developing ? std::to_string(player->currentGame->id) : ""));
-        if (Tutorial::tutorialStep == 3 && developing) {
-            desk.ChangeStatus(PurchasePoint::TableState::Sleeping, 1);
-            Tutorial::ShowTutorialStep(false);
-        } else {
-            desk.ChangeStatus(PurchasePoint::TableState::Working, 0);
-        }
+        desk.BeginWork();
     }
     Owner().Destroy();
 }

@@ -26,6 +26,7 @@
 #include "Scripts/Gameplay/Supply/DispenserController.h"
 #include "Scripts/Gameplay/Tutorial/PathDrawer.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
+#include "Scripts/Gameplay/Workers/WorkerController.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
@@ -222,6 +223,36 @@ TEST_F(TutorialSteps, TheFirstLoopFromBuyingTheDeskToServingTheFirstCoffee) {
     game->Play(1);
     EXPECT_EQ(Desk(1).currentState, State::Working);
 }
+
+// The fault this guards against: a game created while the newly seated coder was getting up to rest called
+// it straight back to work without the card of step 3, and the tutorial stalled there for good. The game
+// comes that many seconds after the coder got up: early, its walking copy sits down again; late, the desk
+// calls it straight back.
+class GameWhileGettingUp : public TutorialSteps, public testing::WithParamInterface<float> {};
+
+TEST_P(GameWhileGettingUp, StillShowsStepThree) {
+    Launch();
+    game->Play(1.5f);
+    CloseCard();
+    WalkOnto(MarkerAt(0));
+    for (float t = 0; t < 8 && CardText().empty(); t += 0.05f) game->Play(0.05f);
+    ASSERT_EQ(CardText(), StepText(2));
+    CloseCard();
+    // The bus brings the coder, who finds no game to make and gets up to rest.
+    for (float t = 0; t < 60 && Desk(1).currentState != State::Resting; t += 1.0f / 60) game->Step(1.0f / 60);
+    ASSERT_EQ(Desk(1).currentState, State::Resting);
+    game->Play(GetParam());
+    // As the new-game window creates a game.
+    StartGame();
+    WorkerController::CallToArms();
+    for (float t = 0; t < 10 && CardText().empty(); t += 0.1f) game->Play(0.1f);
+    EXPECT_EQ(CardText(), StepText(3));
+    EXPECT_EQ(Desk(1).currentState, State::Sleeping);
+    EXPECT_EQ(Desk(1).foodID, 1);
+    EXPECT_EQ(SavedStep(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, GameWhileGettingUp, testing::Values(0.1f, 0.6f, 0.9f, 3.0f));
 
 // The first card closed, the player stands at the start.
 class TutorialLater : public TutorialSteps {
