@@ -35,6 +35,9 @@ void SimpleAudioManager::OnFrame() {
         }
         loop->second->SetVolume(DistanceVolume(link.transform1->Position(), link.transform2->Position()));
     }
+    for (const auto& [name, owner] : loopOwners) {
+        if (!owner) gone.push_back(name);
+    }
     // A loop whose sounding object has left the office would otherwise go on for good.
     for (const std::string& name : gone) StopLoopSound(name);
 }
@@ -78,6 +81,10 @@ bool SimpleAudioManager::StartLoop(const std::string& name, float volume) {
 
 void SimpleAudioManager::PlayLoopSound(const std::string& name) { StartLoop(name, 1); }
 
+void SimpleAudioManager::PlayLoopSound(const std::string& name, Object& owner) {
+    if (StartLoop(name, 1)) loopOwners[name] = owner;
+}
+
 void SimpleAudioManager::PlayLoopSoundWithVolume(const std::string& name, Object& transform1,
                                                  Object& transform2) {
     if (StartLoop(name, DistanceVolume(transform1.Position(), transform2.Position())))
@@ -97,6 +104,7 @@ void SimpleAudioManager::StopLoopSound(const std::string& name) {
     }
     loopSounds.erase(loop);
     audioTransforms.erase(name);
+    loopOwners.erase(name);
 }
 
 void SimpleAudioManager::UpdateSoundState() {
@@ -122,6 +130,7 @@ void SimpleAudioManager::SetAudioOnOff(bool onOff) {
     }
     loopSounds.clear();
     audioTransforms.clear();
+    loopOwners.clear();
 }
 
 void SimpleAudioManager::StartMusic() { nextTrack = Run(NextTrack()); }

@@ -30,6 +30,9 @@ public:
     void PlayOneShot(const std::string& name);
     void PlayOneShotWithVolume(const std::string& name, Vec3 point1, Vec3 point2);
     void PlayLoopSound(const std::string& name);
+    // The same, tied to the object that started it: the loop stops once that object is gone, so that none
+    // plays on in the next scene when its scene ends before it was stopped.
+    void PlayLoopSound(const std::string& name, Object& owner);
     // The loop's volume follows the two objects every frame; it stops once either is gone.
     void PlayLoopSoundWithVolume(const std::string& name, Object& transform1, Object& transform2);
     void PlayLoopSoundWithVolume(const std::string& name, Vec3 point1, Vec3 point2);
@@ -65,6 +68,7 @@ private:
     std::map<std::string, std::string> clipLinks;
     std::map<std::string, Ref<AudioSource>> loopSounds;
     std::map<std::string, AudioTransform> audioTransforms;
+    std::map<std::string, Ref<Object>> loopOwners;  // of the loops tied to the object that started them
     Ref<AudioSource> audioSource;
     Ref<AudioSource> musicChannel;
     RoutineHandle nextTrack;

@@ -176,4 +176,25 @@ TEST_F(Sound, ALinkedLoopFollowsItsObjectsAndStopsWhenOneIsGone) {
     EXPECT_FLOAT_EQ(devices.sounds.Playing("typing")->volume, 1);
 }
 
+TEST_F(Sound, ALoopTiedToItsObjectEndsWithItAndOnlyThatOne) {
+    SimpleAudioManager& sounds = Start();
+    Object& bench = Object::Create("Bench");
+    sounds.PlayLoopSound("Printer", bench);
+    Play(1);
+    ASSERT_NE(devices.sounds.Playing("Printer"), nullptr);
+    bench.Destroy();
+    Play(2);
+    EXPECT_EQ(devices.sounds.Playing("Printer"), nullptr);
+    EXPECT_FALSE(sounds.IsLoopPlaying("Printer"));
+
+    // A stopped loop forgets its object: started again without one, it plays on when that object goes.
+    Object& other = Object::Create("Other bench");
+    sounds.PlayLoopSound("Printer", other);
+    sounds.StopLoopSound("Printer");
+    sounds.PlayLoopSound("Printer");
+    other.Destroy();
+    Play(2);
+    EXPECT_NE(devices.sounds.Playing("Printer"), nullptr);
+}
+
 }  // namespace

@@ -61,7 +61,7 @@ void RepairRoomController::OnFrame() {
 
 void RepairRoomController::StartRepair() {
     PlayerController& hands = *player;
-    if (SimpleAudioManager* sounds = Sounds()) sounds->PlayLoopSound("Repair");
+    if (SimpleAudioManager* sounds = Sounds()) sounds->PlayLoopSound("Repair", Owner());
     timeToRepair = hands.pcRepairTime;
     if (hands.pcFlame) hands.pcFlame->SetActive(false);
     Object& pc = *hands.pcInHands;

@@ -9,6 +9,8 @@
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Globals/Loading/SceneLoader.h"
+#include "Globals/SimpleAudioManager.h"
 #include "Scripts/Gameplay/Amenities/AdsPointsController.h"
 #include "Scripts/Gameplay/Amenities/AquariumController.h"
 #include "Scripts/Gameplay/Amenities/CoinsBagController.h"
@@ -221,6 +223,22 @@ TEST_F(Amenities, ABurningComputerIsRepairedAtTheBenchWhileThePlayerWaits) {
     EXPECT_TRUE(pc.IsWithin(Player())) << "back in the hands for its desk";
     EXPECT_EQ(game->devices.sounds.Playing("Repair"), nullptr);
     game->WalkAlong({{-8.2f, 0, 4.9f}});
+}
+
+// The fault this guards against: a reset during a repair left its sound looping in the new office for good.
+TEST_F(Amenities, AResetDuringARepairSilencesItsSound) {
+    BuyRooms({2, 3});
+    BurningComputer();
+    StepToBench();
+    game->Play(1);
+    ASSERT_TRUE(FindFirst<RepairRoomController>()->isRepairing);
+    ASSERT_NE(game->devices.sounds.Playing("Repair"), nullptr);
+    G::O->SceneLoader->Load("Rebirth");
+    game->Step(1.0f / 60);
+    ASSERT_TRUE(PlayUntil([] { return Ready(); }, 30)) << "the new office did not open";
+    game->Play(60);
+    EXPECT_EQ(game->devices.sounds.Playing("Repair"), nullptr);
+    EXPECT_FALSE(G::O->SimpleAudioManager->IsLoopPlaying("Repair"));
 }
 
 // The whole round: the desk's burning computer goes to the bench in empty hands and comes back mended.
