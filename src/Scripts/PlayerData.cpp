@@ -286,19 +286,23 @@ void PlayerData::OnApplicationPause(bool paused) {
     if (!paused && id > 0) Log::Info("UNPAUSED");
 }
 
+std::optional<int> PlayerData::FreeCoinsClaimTime() {
+    const std::string stamp = Metrics().GetVariable("free_coins_time").text;
+    int claimed = 0;
+    if (ReadWhole(stamp, claimed)) return claimed;
+    Log::Error("The free coins' time is no number: \"" + stamp + "\"");
+    return std::nullopt;
+}
+
 void PlayerData::createNotifications() {
     const Devices& devices = World::Current().devices;
     Notifications* reminders = devices.notifications;
     if (!reminders) return;
     const int now = Now();
-    int claimed = 0;
-    const std::string stamp = Metrics().GetVariable("free_coins_time").text;
-    if (!ReadWhole(stamp, claimed)) {
-        Log::Error("The free coins' time is no number: \"" + stamp + "\"");
-        return;
-    }
+    const std::optional<int> claimed = FreeCoinsClaimTime();
+    if (!claimed) return;
     const std::string title = PushText("push_title");
-    secLeft = Clamped(static_cast<int64_t>(claimed) - now + freeCoinsCooldown);
+    secLeft = Clamped(static_cast<int64_t>(*claimed) - now + freeCoinsCooldown);
     if (secLeft > 0) {
         const std::string text = PushText("push_bonus_text");
         reminders->Schedule({title, text, secLeft, "icon_1", "icon_0", ""});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Globals/AdsAgent.h"
@@ -60,6 +61,9 @@ public:
 
     // Schedules the free-coins reminder and the daily ones, as the game goes to the background.
     void createNotifications();
+    // The saved time of the last free-coins claim, in Unix seconds; none, with an error in the log, when the
+    // text is no whole number. The main screen's badge, the store and the reminders all read it so.
+    static std::optional<int> FreeCoinsClaimTime();
 
     // A balance as the money labels write it: 1234567 as "1,234,567".
     static std::string MoneyText(int value);

@@ -322,6 +322,24 @@ TEST_F(StudioWindows, AClaimTimeInTheFutureCountsDownFromAnHourAtMost) {
     EXPECT_EQ(G::O->PlayerData->money, money);
 }
 
+TEST_F(StudioWindows, AClaimTimeThatIsNoNumberCountsAsNoClaimYetForTheBadgeAndTheStore) {
+    PrepareSave(ClaimDueIn5Seconds);
+    Harness& game = Launch();
+    G::O->Metrics->SetVariable("free_coins_time", "soon");
+    const int money = G::O->PlayerData->money;
+    // The badge looks again when its countdown runs out, and finds the coins due.
+    game.ExpectError("no number", [&] { game.Play(6); });
+    EXPECT_TRUE(BadgeLit());
+    game.ExpectError("no number", [&] { OpenStore(); });
+    ASSERT_TRUE(game.Visible(store + "Claim/GetFreeButton"));
+    // The claim pays and writes a time that reads again.
+    game.ExpectError("no number", [&] { Press(store + "Claim/GetFreeButton"); });
+    EXPECT_EQ(G::O->PlayerData->money, money + G::O->Variables->freeCoinsCount);
+    EXPECT_NEAR(LastClaim(), Now(), 1);
+    EXPECT_FALSE(BadgeLit());
+    EXPECT_EQ(Shown(store + "Claim/WaitFreeBlock/Timer/Value"), "60:00");
+}
+
 TEST_F(StudioWindows, TheSwitchesSaveTheSoundAndMusicAndTheSoundManagerFollows) {
     // Only 1 is on: a 7 shows the music switch off.
     PrepareSave([] { G::O->Metrics->SetVariable("music", 7); });

@@ -240,7 +240,8 @@ void MainGUI::DisableHelpArrow() { SetActive(helpArrow, false); }
 void MainGUI::UpdateFreeButton() {
     if (!G::O || !G::O->Metrics) return;
     const int now = Mega::Utils::UNIXTime::Now();
-    const int due = std::stoi(G::O->Metrics->GetVariable("free_coins_time").text) - now + secsRefresh;
+    // A saved time that is no number counts as no claim yet: the coins are due.
+    const int due = PlayerData::FreeCoinsClaimTime().value_or(0) - now + secsRefresh;
     secLeft = std::min(due, secsRefresh);
     SetActive(freeCoinsNotification, secLeft <= 0);
 }

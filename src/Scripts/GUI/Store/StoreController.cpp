@@ -20,7 +20,8 @@
 
 namespace {
 
-int LastClaim() { return std::stoi(G::O->Metrics->GetVariable("free_coins_time").text); }
+// A saved time that is no number counts as no claim yet, so the coins are due and a claim mends it.
+int LastClaim() { return PlayerData::FreeCoinsClaimTime().value_or(0); }
 
 void SetActive(const Ref<Object>& object, bool active) {
     if (object) object->SetActive(active);
