@@ -154,6 +154,10 @@ TEST(DesignRows, UpgradesStayWithinWhatTheOfficeHolds) {
         {"every capacity level can be reached",
          "SELECT id FROM Stuff_capacity_upgrade WHERE 5 * (id - 1) > "
          "min((SELECT max(id) FROM Stuff_speed_upgrade), (SELECT max(id) FROM Stuff_waiting_time_upgrade))"},
+        {"the staff ladders end together on a whole tier, so the top of a card reads as its top",
+         "SELECT 5 * max(id) AS top FROM Stuff_capacity_upgrade "
+         "HAVING top != (SELECT max(id) FROM Stuff_speed_upgrade) "
+         "OR top != (SELECT max(id) FROM Stuff_waiting_time_upgrade)"},
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "Engine/Navigation/NavAgent.h"
 #include "Engine/Scene/RectTransform.h"
+#include "Globals/DataTypes/DictTypes.h"
 #include "Scripts/GUI/ReleaseFixture.h"
 #include "Scripts/GUI/Staff/EmployeeUpgradeItem.h"
 #include "Scripts/Gameplay/Helper/HelperController.h"
@@ -80,8 +81,8 @@ TEST_F(StaffWindow, ACardShowsItsValuesTierProgressAndButtonsFromTheLevelsAndThe
         {3, {5, 5, 1}, 0, "142", "22", "2", "0%", {"Ads", "Ads", "Ads"}, "", {200, 160, 400}},
         {3, {5, 4, 1}, 1000, "142", "24", "1", "91%", {"Lock", "Money", "Lock"}, "LVL 2", {100}},
         // The player's card: the speed of the next level, of its own at the last; the waiting time halved.
-        {1, {15, 15, 1}, 0, "243", "1", "2", "182%", {"Max", "Max", "Ads"}, "", {400}},
-        {1, {1, 13, 1}, 0, "113", "3", "1", "136%", {"Ads", "Lock", "Lock"}, "LVL 2", {50}},
+        {1, {20, 20, 1}, 0, "293", "1", "2", "273%", {"Max", "Max", "Ads"}, "", {400}},
+        {1, {1, 16, 1}, 0, "113", "3", "1", "164%", {"Ads", "Lock", "Lock"}, "LVL 2", {50}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " at " << c.levels.speed << ", "
@@ -102,6 +103,27 @@ TEST_F(StaffWindow, ACardShowsItsValuesTierProgressAndButtonsFromTheLevelsAndThe
             EXPECT_EQ(Shown(card + "/Params/Param3/Button/Lock/Label"), c.price3);
         }
         EXPECT_EQ(EmployeeUpgradeItem::PricesOnOffer(c.kind), c.offered);
+    }
+}
+
+TEST_F(StaffWindow, EveryKindAtTheTopOfTheShippedLaddersStandsOnAWholeTier) {
+    Prepare(0, {});
+    Launch();
+    const Levels top = {
+        static_cast<int>(G::O->Dictionary->GetTableData<DictTypes::Stuff_speed_upgrade>().size()),
+        static_cast<int>(G::O->Dictionary->GetTableData<DictTypes::Stuff_waiting_time_upgrade>().size()),
+        static_cast<int>(G::O->Dictionary->GetTableData<DictTypes::Stuff_capacity_upgrade>().size())};
+    Prepare(100000, {{1, top}, {2, top}, {3, top}});
+    Launch();
+    Open();
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        const std::string card = "Staff" + std::to_string(kind);
+        for (int param = 1; param <= 3; ++param) EXPECT_EQ(Block(kind, param), "Max") << param;
+        // The tier that the last capacity level opens, and nothing of a further one begun.
+        EXPECT_EQ(Shown(card + "/Upgrade/Rating/Value"), std::to_string(top.capacity + 1));
+        EXPECT_EQ(game->Find("Cards/" + card)->Require<EmployeeUpgradeItem>().progressText->text, "0%");
+        EXPECT_TRUE(EmployeeUpgradeItem::PricesOnOffer(kind).empty());
     }
 }
 

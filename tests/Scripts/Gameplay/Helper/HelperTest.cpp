@@ -200,7 +200,7 @@ TEST_F(Helping, EveryPlaceTheHelperWalksToIsOnTheFloorAndWellAwayFromWhereItAppe
     floor.Bake();
     const Vec3 spawn = FindFirst<CourierManager>()->Owner().Position();
     // The fastest helper's two seconds: the top speed level's hundredths and the base.
-    const float fastestWalk = 2 * (2.4f + 2);
+    const float fastestWalk = 2 * (2.9f + 2);
     std::vector<std::pair<std::string, Vec3>> places = {
         {"printer", Printer().Owner().Require<BoxCollider>().WorldBounds().Center()},
         {"truck point", FindByTag("TruckPoint")->Position()},
