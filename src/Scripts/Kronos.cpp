@@ -1,5 +1,7 @@
 #include "Scripts/Kronos.h"
 
+#include <utility>
+
 #include "Engine/Scene/Time.h"
 #include "Globals/Global.h"
 #include "Scripts/GUI/Main/MainGUI.h"
@@ -9,7 +11,11 @@ void Kronos::NewMonthStart() {
         currentMonth = 1;
         ++currentYear;
     }
+    // Months that end while nobody looks make one report, not a pile of them.
+    monthlyReportReady = true;
 }
+
+bool Kronos::TakeMonthlyReport() { return std::exchange(monthlyReportReady, false); }
 
 void Kronos::UpdateMonthProgress() {
     if (!G::O || !G::O->mainGUI) return;

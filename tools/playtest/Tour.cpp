@@ -33,6 +33,7 @@
 #include "Scripts/Gameplay/Truck/BankTruckController.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/Gameplay/Workers/WorkerController.h"
+#include "Scripts/Kronos.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
 #include "harness/HarnessError.h"
@@ -472,6 +473,11 @@ void Release(Trip& trip) {
     visit.Press(body + "Summary/ContinueButton", 1.5f);
     visit.Picture("main-finished-game");
 
+    // The month runs out, and the calendar offers its report.
+    Kronos& calendar = *G::O->Kronos;
+    calendar.currentMonthProgress = static_cast<float>(calendar.monthDurationSecs) - 0.5f;
+    game.Play(1.2f);
+    visit.Picture("main-report-ready");
     visit.Press("MainScreen/Calendar/Button", 0.8f);
     visit.Picture("window-statistics");
     visit.Press("MonthlyStatsWindow/Panel/Body/OkButton", 1.3f);

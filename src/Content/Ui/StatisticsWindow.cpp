@@ -10,6 +10,7 @@
 #include "Scripts/GUI/Popups/ButtonAdvanced.h"
 #include "Scripts/GUI/Popups/PopupGUI.h"
 #include "Scripts/GUI/Statistics/GameStatsBlock.h"
+#include "Scripts/GUI/Statistics/MonthlyReportButton.h"
 #include "Scripts/GUI/Statistics/MonthlyStatsWindow.h"
 
 namespace {
@@ -20,6 +21,17 @@ Animations CalendarAnimations() {
     static const Animations set =
         AnimationSet()
             .Add("ButtonTap", Clip(0.28f).Scale("", {{0, 0.9f}, {0.12f, 1.06f, Ease::Out}, {0.28f, 1}}))
+            .Shared();
+    return set;
+}
+
+// The ready report's badge breathes, so that a glance at the calendar finds it.
+Animations ReadyCueAnimations() {
+    static const Animations set =
+        AnimationSet()
+            .Add("Pulse",
+                 Clip(1.2f).Loop().Scale("", {{0, 1}, {0.6f, 1.18f, Ease::Smooth}, {1.2f, 1, Ease::Smooth}}))
+            .StartWith("Pulse")
             .Shared();
     return set;
 }
@@ -124,7 +136,12 @@ void MakeCalendarButton(Object& calendar) {
     hit.Add<Button>(Button::Options{.pressedScale = 1});
     auto& behaviour = hit.Add<ButtonAdvanced>();
     behaviour.AnimatorComponent = &calendar.Add<Animator>(CalendarAnimations());
-    behaviour.onClickAction.Listen(hit, [] {
-        if (G::O && G::O->popupGUI) G::O->popupGUI->MonthlyPopup();
-    });
+    auto& report = calendar.Add<MonthlyReportButton>();
+    behaviour.onClickAction.Listen(hit, [&report] { report.Open(); });
+
+    Object& cue = kit::Element(calendar, "ReportReady", kit::At({1, 1}, Vec2(64), {14, 14}));
+    cue.Add<Image>(Image::Options{.sprite = "Icons/Alert", .preserveAspect = true, .raycastTarget = false});
+    cue.Add<Animator>(ReadyCueAnimations());
+    cue.SetActive(false);
+    report.readyCue = &cue;
 }

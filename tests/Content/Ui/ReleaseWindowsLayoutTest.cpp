@@ -72,6 +72,7 @@ TEST_P(ReleaseLayout, EveryScreenFits) {
     Press(body + "Summary/ContinueButton");
     game->Play(1.2f);
 
+    EndTheMonth();
     Press("MainScreen/Calendar/Button");
     See("MonthlyStatsWindow", "stats");
     game->Tap("MonthlyStatsWindow/Panel/Body/OkButton");

@@ -13,6 +13,7 @@
 #include "Globals/DataManager.h"
 #include "Globals/DataTypes/MetricsTypes.h"
 #include "Globals/Global.h"
+#include "Scripts/Kronos.h"
 #include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
 #include "harness/HarnessScreen.h"
@@ -54,6 +55,13 @@ protected:
     void Press(const std::string& path) {
         game->Tap(path);
         game->Play(0.3f);
+    }
+
+    // Runs the calendar over the last moment of its month, whose end makes a monthly report ready.
+    void EndTheMonth() {
+        Kronos& calendar = *G::O->Kronos;
+        calendar.currentMonthProgress = static_cast<float>(calendar.monthDurationSecs) - 0.5f;
+        game->Play(1);
     }
 
     void Shot(const std::string& name) {

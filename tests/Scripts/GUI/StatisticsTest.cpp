@@ -46,6 +46,7 @@ TEST_F(Release, TheCalendarOpensTheMonthsTakingsWhichPayLessEachTime) {
     });
     Harness& game = Launch();
     const int balance = G::O->PlayerData->money;
+    EndTheMonth();
     Press("MainScreen/Calendar/Button");
     ASSERT_TRUE(game.Visible("MonthlyStatsWindow"));
     game.Play(0.4f);
@@ -73,12 +74,56 @@ TEST_F(Release, TheCalendarOpensTheMonthsTakingsWhichPayLessEachTime) {
     EXPECT_EQ(great, "<sprite name=\"Icons/ThumbsUp\"><color=#ACF1A8>9.50</color>/10");
     CloseStats(game);
 
+    EndTheMonth();
     Press("MainScreen/Calendar/Button");
     EXPECT_EQ(rows[1]->game_earnings, 1050 + 525);
     CloseStats(game);
+    EndTheMonth();
     Press("MainScreen/Calendar/Button");
     EXPECT_EQ(rows[1]->game_earnings, 1050 + 525 + 350);
     EXPECT_EQ(rows[1]->profit_earned_times, 3);
+}
+
+// Three games rated 95 pay 1050 each the first time; a tap on the calendar whenever the player likes would
+// run down their harmonic series in a minute.
+TEST_F(Release, TheCalendarOpensOneReportForEachMonthThatEndsAndATapBeforeOpensNothing) {
+    PrepareSave([] {
+        for (int i = 0; i < 3; ++i) Published(95);
+    });
+    Harness& game = Launch();
+    const int balance = G::O->PlayerData->money;
+    const auto TapCalendar = [&] {
+        Press("MainScreen/Calendar/Button");
+        const bool opened = game.Visible("MonthlyStatsWindow");
+        if (opened) CloseStats(game);
+        return opened;
+    };
+    // A new launch has no report: its month has not ended.
+    EXPECT_FALSE(game.Visible("MainScreen/Calendar/ReportReady"));
+    for (int tap = 0; tap < 10; ++tap) EXPECT_FALSE(TapCalendar()) << tap;
+    EXPECT_EQ(G::O->PlayerData->money, balance);
+
+    // Three minutes of play end January: the calendar shows a report, and one tap takes it.
+    for (int second = 0; second < 180 && G::O->Kronos->currentMonth == 1; ++second) game.Play(1, 0.1f);
+    ASSERT_EQ(G::O->Kronos->currentMonth, 2);
+    EXPECT_TRUE(game.Visible("MainScreen/Calendar/ReportReady"));
+    Shot("calendar-report-ready");
+    Press("MainScreen/Calendar/Button");
+    ASSERT_TRUE(game.Visible("MonthlyStatsWindow"));
+    EXPECT_EQ(Label(game, Stats("Month/Value")).text, "January 2023");
+    CloseStats(game);
+    EXPECT_EQ(G::O->PlayerData->money, balance + 3 * 1050);
+    EXPECT_FALSE(game.Visible("MainScreen/Calendar/ReportReady"));
+    Shot("calendar-report-taken");
+    for (int tap = 0; tap < 10; ++tap) EXPECT_FALSE(TapCalendar()) << tap;
+    EXPECT_EQ(G::O->PlayerData->money, balance + 3 * 1050);
+
+    // Two months that end unwatched leave one report, not two.
+    EndTheMonth();
+    EndTheMonth();
+    EXPECT_TRUE(TapCalendar());
+    EXPECT_FALSE(TapCalendar());
+    EXPECT_EQ(G::O->PlayerData->money, balance + 3 * (1050 + 525));
 }
 
 TEST_F(Release, TheTakingsOfARatingOf75Are840Then420Then280) {
@@ -86,6 +131,7 @@ TEST_F(Release, TheTakingsOfARatingOf75Are840Then420Then280) {
     Harness& game = Launch();
     const auto row = G::O->Metrics->GetRowData<games>(1);
     for (int paid : {840, 840 + 420, 840 + 420 + 280}) {
+        EndTheMonth();
         Press("MainScreen/Calendar/Button");
         EXPECT_EQ(row->game_earnings, paid);
         CloseStats(game);
@@ -96,6 +142,7 @@ TEST_F(Release, WithNothingPublishedTheTakingsAreNothing) {
     PrepareSave([] {});
     Harness& game = Launch(540, 960, Language::Russian);
     const int balance = G::O->PlayerData->money;
+    EndTheMonth();
     Press("MainScreen/Calendar/Button");
     EXPECT_EQ(G::O->PlayerData->money, balance);
     EXPECT_TRUE(game.Visible(Stats("Empty")));
@@ -132,6 +179,7 @@ TEST_F(Release, ARatingStopsAtZeroAndTheTakingsNeverGoNegative) {
         game.Play(1.3f);
     }
     const int balance = G::O->PlayerData->money;
+    EndTheMonth();
     Press("MainScreen/Calendar/Button");
     EXPECT_GE(G::O->PlayerData->money, balance);
 }

@@ -46,9 +46,12 @@ void MonthlyStatsWindow::OnStart() {
     DataManager& design = *G::O->Dictionary;
     LocalizationManager& texts = *G::O->L10n;
     if (monthText && G::O->Kronos) {
+        // The report is opened once the month is over, in the month after it.
         const Kronos& calendar = *G::O->Kronos;
-        monthText->text = fmt::format("{} {}", texts.GetText(fmt::format("month_{}", calendar.currentMonth)),
-                                      calendar.currentYear);
+        const bool january = calendar.currentMonth == 1;
+        monthText->text = fmt::format(
+            "{} {}", texts.GetText(fmt::format("month_{}", january ? 12 : calendar.currentMonth - 1)),
+            january ? calendar.currentYear - 1 : calendar.currentYear);
     }
     auto rows = metrics.GetTableData<games>();
     std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->id > b->id; });
