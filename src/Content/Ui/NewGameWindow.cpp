@@ -67,8 +67,8 @@ Object& Screen(Object& strip, const std::string& name) {
     return kit::Element(strip, name, kit::Sized({screenWidth, 0}));
 }
 
-// The licence, the free mark, the disc price and the veil of a missing worker, on the face of a platform or
-// model button.
+// The licence, the free mark, the disc price and, in their place, the veil of a missing worker, on the face
+// of a platform or model button.
 void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
     const Placement picture =
         wide ? kit::At({0, 0.5f}, Vec2(250), {30, 4}) : kit::At({0.5f, 1}, {320, 230}, {0, -18});
@@ -94,6 +94,7 @@ void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
         wide ? kit::At({0, 0}, {230, 96}, {580, 40}) : kit::At({0.5f, 0}, {300, 76}, {0, 22});
     Object& discBlock = FigurePill(face, "DiscPrice", disc, theme::ink.WithAlpha(0.35f));
     block.cdPrice = &Figure(discBlock, "Icons/Disc", 64);
+    block.cdPriceBlock = discBlock.Parent();
 
     Object& veilBlock =
         kit::Rounded(face, "NeedsWorker", kit::Fill(), veil, theme::buttonRadius, false).Owner();

@@ -12,12 +12,14 @@ void CreateGameSetectorBlock::Fill(int rowID) {
     const DictTypes::Platforms& row = newGameController->PlatformRow(rowID);
     priceValue = row.license_price;
     if (price) price->text = std::to_string(priceValue);
-    if (priceBlock) priceBlock->SetActive(priceValue != 0);
-    if (freeBlock) freeBlock->SetActive(priceValue == 0);
     if (cdPrice) cdPrice->text = std::to_string(row.disc_price);
     // The lock follows the row that the button shows, which a model button changes.
     const int needed = row.worker_type_needed;
     isLocked = needed != 0 && !newGameController->IsHired(needed);
+    // A locked button shows the worker it waits for instead of its prices: the words would lie over them.
+    if (priceBlock) priceBlock->SetActive(!isLocked && priceValue != 0);
+    if (freeBlock) freeBlock->SetActive(!isLocked && priceValue == 0);
+    if (cdPriceBlock) cdPriceBlock->SetActive(!isLocked);
     if (workerBlock) workerBlock->SetActive(isLocked);
     if (!isLocked) return;
     if (workerTypeName) workerTypeName->text = newGameController->RoleName(needed);

@@ -8,8 +8,8 @@ class NewGameCreationController;
 class Text;
 
 // A platform or model button of the wizard: its name, picture, licence and disc price, and, while the
-// studio lacks the worker that it needs, that worker's face over it. A click that the balance cannot pay for
-// shakes the price; a locked one does nothing.
+// studio lacks the worker that it needs, that worker's face in place of its prices. A click that the balance
+// cannot pay for shakes the price; a locked one does nothing.
 class CreateGameSetectorBlock : public MegaBehavior {
 public:
     Ref<Text> itemName;
@@ -21,11 +21,12 @@ public:
     Ref<NewGameCreationController> newGameController;
     Ref<Image> workerIcon;
     Ref<Text> workerTypeName;
-    Ref<Text> cdPrice;        // coins for one disc
-    Ref<Object> workerBlock;  // the needed worker is missing
-    int ID = 0;               // a `Platforms` id
-    int PlatformType = 0;     // the platform value of a platform button, 0 on a model button
-    int priceValue = 0;       // the licence
+    Ref<Text> cdPrice;         // coins for one disc
+    Ref<Object> cdPriceBlock;  // the disc price's pill
+    Ref<Object> workerBlock;   // the needed worker is missing
+    int ID = 0;                // a `Platforms` id
+    int PlatformType = 0;      // the platform value of a platform button, 0 on a model button
+    int priceValue = 0;        // the licence
     bool isLocked = false;
 
     // Fills the button from a `Platforms` row: price, disc price and the lock of its needed worker.

@@ -263,8 +263,19 @@ TEST_F(Wizard, ANewPlatformDropsTheModelOfTheOldOne) {
 
 TEST_F(Wizard, AModelButtonIsLockedExactlyWhileItsOwnModelNeedsAMissingWorker) {
     Open({1, 3}, 10000);
+    // A locked button shows the worker it waits for, and no price beneath the words.
+    const auto ShowsPrices = [&](const std::string& button) {
+        const std::string face = button + "/Body/Face/";
+        return game.Visible(face + "Price") || game.Visible(face + "Free") ||
+               game.Visible(face + "DiscPrice");
+    };
+    EXPECT_TRUE(game.Visible("Handheld/Body/Face/NeedsWorker"));
+    EXPECT_FALSE(ShowsPrices("Handheld"));
+    EXPECT_TRUE(ShowsPrices("Computer"));
     Choose("Computer");
     EXPECT_TRUE(game.Visible("Model2/Body/Face/NeedsWorker")) << "the Lap Warmer needs the artist";
+    EXPECT_FALSE(ShowsPrices("Model2"));
+    EXPECT_TRUE(ShowsPrices("Model1"));
     game.Tap("Model2");
     game.Play(1.1f);
     EXPECT_EQ(The().CurrentKind(), NewGameCreationController::ModelScreen) << "a locked model does nothing";
@@ -272,6 +283,8 @@ TEST_F(Wizard, AModelButtonIsLockedExactlyWhileItsOwnModelNeedsAMissingWorker) {
     Choose("Console");
     // The same button now shows the Saucer, which the 3D artist makes possible, and the third the Obelisk.
     EXPECT_FALSE(game.Visible("Model2/Body/Face/NeedsWorker"));
+    EXPECT_TRUE(game.Visible("Model2/Body/Face/Price")) << "the Saucer's licence";
+    EXPECT_TRUE(game.Visible("Model2/Body/Face/DiscPrice"));
     EXPECT_FALSE(game.Find("Model2")->Require<CreateGameSetectorBlock>().isLocked);
     EXPECT_TRUE(game.Find("Model3")->Require<CreateGameSetectorBlock>().isLocked);
     Choose("Model2");
