@@ -400,6 +400,19 @@ void AtRest(Trip& trip) {
     }
 }
 
+// A studio of the coder alone: the models that wait for an artist and for a 3D artist.
+void WizardLocks(Trip& trip) {
+    Visit visit(trip, [] {
+        Scenarios::TutorialDone();
+        Scenarios::DesksBought({1});
+        Scenarios::Money(900);
+    });
+    visit.Open();
+    visit.Press("StartGameButton", 1.1f);
+    visit.Press("Computer", 1.1f);
+    visit.Picture("wizard-model-locked");
+}
+
 // A studio of three workers: every screen of the new-game wizard, its locks and confirmations, and the game
 // it makes on the main screen.
 void Wizard(Trip& trip) {
@@ -527,8 +540,9 @@ int Tour(const Arguments& arguments) {
 
     RegisterGame();
     const std::vector<std::pair<std::string, void (*)(Trip&)>> visits = {
-        {"first start", FirstStart}, {"studio at work", AtWork}, {"studio at rest", AtRest},
-        {"new-game wizard", Wizard}, {"release", Release},       {"house adverts", Adverts}};
+        {"first start", FirstStart}, {"studio at work", AtWork},      {"studio at rest", AtRest},
+        {"new-game wizard", Wizard}, {"wizard's locks", WizardLocks}, {"release", Release},
+        {"house adverts", Adverts}};
     for (const auto& [name, visit] : visits) {
         try {
             visit(trip);

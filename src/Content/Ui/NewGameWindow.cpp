@@ -104,17 +104,24 @@ void SelectorParts(CreateGameSetectorBlock& block, Object& face, bool wide) {
     portrait.Add<Image>(Image::Options{.sprite = "Ui/Circle", .color = theme::close, .raycastTarget = false});
     block.workerIcon = &kit::Icon(portrait, "Face", kit::Fill(8), "Workers/Worker1");
     kit::Icon(portrait, "Lock", kit::At({1, 0}, Vec2(80), {10, -10}), "Icons/Lock");
+    // On a wide button the words stand under the name, lined up with it.
+    const Alignment align = wide ? Alignment::Left : Alignment::Center;
     Object& words =
-        kit::Element(veilBlock, "Words", wide ? kit::Inset(290, 20, 20, 120) : kit::Inset(16, 16, 20, 330));
+        kit::Element(veilBlock, "Words", wide ? kit::Inset(310, 24, 20, 120) : kit::Inset(16, 16, 20, 330));
     words.Add<VerticalLayout>(
-        LayoutGroup::Options{.spacing = Vec2(4),
-                             .childAlignment = wide ? Alignment::Left : Alignment::Center,
-                             .controlChildWidth = true});
+        LayoutGroup::Options{.spacing = Vec2(4), .childAlignment = align, .controlChildWidth = true});
     kit::Label(words, "Needs", kit::Sized({0, 56}),
-               {.key = "wizard_needs", .size = theme::smallSize, .color = theme::quietText, .wrap = false});
-    block.workerTypeName = &kit::Label(
-        words, "Worker", kit::Sized({0, 70}),
-        {.size = theme::headingSize, .weight = FontWeight::Black, .color = lockedText, .wrap = false});
+               {.key = "wizard_needs",
+                .size = theme::smallSize,
+                .color = theme::quietText,
+                .alignment = align,
+                .wrap = false});
+    block.workerTypeName = &kit::Label(words, "Worker", kit::Sized({0, 70}),
+                                       {.size = theme::headingSize,
+                                        .weight = FontWeight::Black,
+                                        .color = lockedText,
+                                        .alignment = align,
+                                        .wrap = false});
     block.workerBlock = &veilBlock;
     veilBlock.SetActive(false);
     // The name stays readable over the veil.
