@@ -82,7 +82,7 @@ void BuildToilet(Object& office) {
     // The cabins stand by the back wall, their doors toward the camera, with the place to stand before them.
     Object& root = room.AddChild("Cabins", {-10.7f, 0, 9.9f});
     auto& toilet = root.Add<ToiletController>();
-    toilet.boxCollider = AddTrigger(root, {0, 0.6f, 0}, {3.2f, 1.2f, 1.2f});
+    toilet.boxCollider = AddStandingVolume(root, Vec3(0), {3.2f, 1.2f}, 1.2f);
     AddPad(root, Vec3(0), {3.0f, 0.9f}, p::coins);
     const float cabinX[2] = {-0.8f, 0.75f};
     for (int cabin = 0; cabin < 2; ++cabin) {
@@ -103,7 +103,7 @@ void BuildRepairRoom(Object& office) {
     Object& room = Built(office, 2);
     Object& root = room.AddChild("RepairRoom", {-11.2f, 0, 4.6f});
     auto& repair = root.Add<RepairRoomController>();
-    AddTrigger(root, {0, 0.6f, 0}, {1.2f, 1.2f, 1.4f});
+    AddStandingVolume(root, Vec3(0), {1.2f, 1.4f}, 1.2f);
     AddPad(root, Vec3(0), {0.9f, 0.9f}, p::coins);
     // The player stands before it facing the back wall, as the repair turns the character.
     Object& bench = root.AddChild("Bench", {0, 0, 0.9f});
@@ -147,7 +147,7 @@ void BuildAquarium(Object& lounge) {
     // On the back wall, facing the camera, with the place to stand before it.
     Object& root = lounge.AddChild("Aquarium", {-3.4f, 0, 17.45f});
     auto& aquarium = root.Add<AquariumController>();
-    AddTrigger(root, {0, 0.6f, 0}, {1.6f, 1.2f, 1.1f});
+    AddStandingVolume(root, Vec3(0), {1.6f, 1.1f}, 1.2f);
     AddPad(root, Vec3(0), {1.4f, 0.9f}, p::info);
     Object& tank = root.AddChild("Tank", {0, 0, 1.05f});
     AddSolid(AddProp(tank, "Cabinet", models::AquariumCabinet(), Vec3(0)), Vec3(0),

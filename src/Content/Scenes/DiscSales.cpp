@@ -220,10 +220,7 @@ void BuildPrinter(Object& office) {
     // The place to stand before the shelf.
     Object& pad = AddProp(printer, "Pad", models::FloorPad(padSize, padSize, p::info), padAt);
     pad.Require<MeshRenderer>().castsShadows = false;
-    printer.Add<BoxCollider>({.center = padAt + Vec3(0, 0.6f, 0),
-                              .size = {padSize, 1.2f, padSize},
-                              .isTrigger = true,
-                              .obstructsNavigation = false});
+    AddStandingVolume(printer, padAt, Vec2(padSize), 1.2f);
 }
 
 Animations TruckAnimations() {
@@ -276,10 +273,7 @@ void BuildBankTruck(Object& office) {
     controller.flyPoint = truck.AddChild("FlyPoint", doorAt + Vec3(0, -0.1f, -0.5f));
     controller.animator = truck.Add<Animator>(TruckAnimations());
     truck.Add<SaleCoins>();
-    truck.Add<BoxCollider>({.center = markerAt + Vec3(0, 1, 0),
-                            .size = {1.6f, 2, 1.1f},
-                            .isTrigger = true,
-                            .obstructsNavigation = false});
+    AddStandingVolume(truck, markerAt, {1.6f, 1.1f}, 2);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "Content/Scenes/Props.h"
 #include "Content/Theme/Palette.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Object.h"
@@ -76,12 +75,7 @@ Object& AddPriceSign(Object& parent, Vec3 at, const std::string& picture) {
     return sign;
 }
 
-void AddSignVolume(Object& root, Vec3 at) {
-    root.Add<BoxCollider>({.center = at + Vec3(0, 0.5f, 0),
-                           .size = {volumeSize, 1, volumeSize},
-                           .isTrigger = true,
-                           .obstructsNavigation = false});
-}
+void AddSignVolume(Object& root, Vec3 at) { AddStandingVolume(root, at, Vec2(volumeSize), 1); }
 
 void WirePriceSign(PriceSign& point, Object& sign) {
     Object& label = sign.Child("Label");

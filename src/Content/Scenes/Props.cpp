@@ -27,6 +27,17 @@ void AddSolid(Object& object, Vec3 base, Vec3 size) {
     object.Add<BoxCollider>({.center = base + Vec3(0, size.y / 2, 0), .size = size});
 }
 
+BoxCollider& AddStandingVolume(Object& object, Vec3 at, Vec2 size, float height) {
+    // The camera's side of the floor, the street's, in the object's own space: the objects stand square
+    // to the room, so it is one of their axes.
+    const Vec3 toCamera = Inverse(object.Rotation()) * Vec3(0, 0, -1);
+    const Vec3 reach = toCamera * figureReach;
+    return object.Add<BoxCollider>({.center = at + Vec3(0, height / 2, 0) + reach / 2.0f,
+                                    .size = Vec3(size.x, height, size.y) + glm::abs(reach),
+                                    .isTrigger = true,
+                                    .obstructsNavigation = false});
+}
+
 void AddWalkable(Object& object, Vec3 center, Vec2 size) {
     // A slab under the floor's face for people to stand on, and the same rectangle for walkers' plans. They
     // go on an object of their own, since the navigation mesh takes no obstacle from an object with a floor,

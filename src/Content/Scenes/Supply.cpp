@@ -9,7 +9,6 @@
 #include "Content/Theme/Palette.h"
 #include "Engine/Animation/AnimationSet.h"
 #include "Engine/Animation/Animator.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
@@ -153,10 +152,7 @@ void AddBlender(Object& room) {
 Object& AddZone(Object& machine, const std::string& food, Vec3 tray, Vec3 pad, Color color,
                 const std::vector<std::string>& foods) {
     Object& zone = machine.AddChild(food, pad);
-    zone.Add<BoxCollider>({.center = {0, 0.6f, 0},
-                           .size = {padSize, 1.2f, padSize},
-                           .isTrigger = true,
-                           .obstructsNavigation = false});
+    AddStandingVolume(zone, Vec3(0), Vec2(padSize), 1.2f);
     AddPad(zone, Vec3(0), color);
     auto& slot = zone.Add<ZoneSlotController>();
     slot.itemPositions = AddPlaces(zone, tray - pad, 3, 2, 2, HeightOf(food), slotStep, slotRow);
@@ -195,10 +191,7 @@ Object& AddStand(Object& parent, const StandOptions& options) {
     Object& stand = parent.AddChild(options.name, options.at);
     stand.SetLocalEuler({0, options.heading, 0});
     AddSolid(AddProp(stand, "Body", models::Stand(), Vec3(0)), Vec3(0), {1.0f, 0.65f, 0.7f});
-    stand.Add<BoxCollider>({.center = {0, 0.6f, 0.85f},
-                            .size = {1.0f, 1.2f, padSize},
-                            .isTrigger = true,
-                            .obstructsNavigation = false});
+    AddStandingVolume(stand, {0, 0, 0.85f}, {1.0f, padSize}, 1.2f);
     AddPad(stand, {0, 0, 0.85f}, p::coins);
 
     auto& dispenser = stand.Add<DispenserController>();

@@ -593,7 +593,7 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     game->Play(3);
     LeaveTutorial(*game);
     const Vec3 first = SignOf(Desk(1));
-    game->WalkAlong({{first.x, 0, 2.2f}, first + Vec3(0, 0, -1.4f)}, 0.3f);
+    game->WalkAlong({{first.x, 0, 2.2f}, first + Vec3(0, 0, -1.9f)}, 0.3f);
     shot("sign");
     game->WalkAlong({first}, 0.3f);
     game->Step(0.15f);
@@ -601,11 +601,11 @@ TEST_F(DeskLooks, SignsDesksWorkersAndBuildingSites) {
     game->Play(2);
     // 300 coins left for the artist's 400: the ring shows three quarters paid.
     const Vec3 second = SignOf(Desk(2));
-    game->WalkAlong({first + Vec3(0, 0, -1.5f), {second.x, 0, second.z - 1.5f}, second}, 0.3f);
+    game->WalkAlong({first + Vec3(0, 0, -1.9f), {second.x, 0, second.z - 1.9f}, second}, 0.3f);
     game->Play(1);
     EXPECT_EQ(PriceShown(Desk(2)), "100");
     shot("ring");
-    game->WalkAlong({second + Vec3(0, 0, -1.5f)}, 0.3f);
+    game->WalkAlong({second + Vec3(0, 0, -1.9f)}, 0.3f);
 
     WaitForWorker(1);
     GiveMoney(20000);

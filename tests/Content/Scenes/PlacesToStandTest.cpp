@@ -1,7 +1,10 @@
 // What the office draws on its floor to stand on, and what the tutorial points at, is where the game acts on
 // a player who stands there: a player who stops on a sign's plate, on its rim or under its label, on a pad or
-// in a marker's ring, is inside the volume that it marks.
+// in a marker's ring, is inside the volume that it marks. So is one who stops short of a mark with the figure
+// over it: the camera looks down from the street, and a figure is drawn up from its feet.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,8 @@
 #include "Content/Game.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CharacterMover.h"
+#include "Engine/Render/CameraRig.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/Object.h"
@@ -29,6 +34,25 @@ bool Inside(const BoxCollider& volume, Vec3 point) {
     const Bounds box = volume.WorldBounds();
     return point.x >= box.min.x - slack && point.x <= box.max.x + slack && point.z >= box.min.z - slack &&
            point.z <= box.max.z + slack;
+}
+
+// Where the feet of a player stand whose figure covers a mark from the hips up, the hips over the middle of
+// the mark's rim nearest the camera; and whether the player's capsule there reaches into the volume.
+constexpr float hips = 0.5f;  // units above the floor
+
+Vec3 FeetUnderFigureOver(const Object& mark) {
+    const Bounds drawn = mark.Require<MeshRenderer>().mesh->bounds.Transformed(mark.WorldMatrix());
+    const Vec3 toCamera = FindFirst<CameraRig>()->offset;
+    const Vec3 nearRim{(drawn.min.x + drawn.max.x) / 2, 0, toCamera.z < 0 ? drawn.min.z : drawn.max.z};
+    return nearRim + Flat(toCamera) * (hips / toCamera.y);
+}
+
+bool Reaches(const BoxCollider& volume, Vec3 feet) {
+    const float radius = FindByTag("Player")->Require<CharacterMover>().radius;
+    const Bounds box = volume.WorldBounds();
+    const float dx = std::max({box.min.x - feet.x, 0.0f, feet.x - box.max.x});
+    const float dz = std::max({box.min.z - feet.z, 0.0f, feet.z - box.max.z});
+    return std::hypot(dx, dz) <= radius;
 }
 
 // The middle of a mark drawn on the floor, its corners and the middles of its edges.
@@ -85,6 +109,8 @@ TEST_F(PlacesToStand, EverySignsPlateAndTheFloorUnderItsLabelLieInItsVolume) {
         spots.push_back(Flat(label.Position()));
         for (const Vec3 spot : spots)
             EXPECT_TRUE(Inside(*volume, spot)) << label.Path() << " at " << Describe(spot);
+        const Vec3 feet = FeetUnderFigureOver(label.Parent()->Child("Plate"));
+        EXPECT_TRUE(Reaches(*volume, feet)) << label.Path() << ", the figure over it from " << Describe(feet);
         ++signs;
     }
     EXPECT_EQ(signs, 5 + 13 + 1) << "rooms, desks and the lounge's worker sign";
@@ -100,6 +126,9 @@ TEST_F(PlacesToStand, EveryPadLiesOnTheFloorInsideTheVolumeThatItMarks) {
             EXPECT_TRUE(OnFloor(pad->Position())) << pad->Path() << " stands in furniture";
             for (const Vec3 spot : Rim(*pad))
                 EXPECT_TRUE(Inside(*volume, spot)) << pad->Path() << " at " << Describe(spot);
+            const Vec3 feet = FeetUnderFigureOver(*pad);
+            EXPECT_TRUE(Reaches(*volume, feet))
+                << pad->Path() << ", the figure over it from " << Describe(feet);
             ++pads;
         }
     }
