@@ -186,6 +186,27 @@ TEST_F(Desks, APlayerOnASignIsSeenBelowItsLabel) {
     EXPECT_LT(camera.WorldToScreen(head.Position() + Vec3(0, 0.35f, 0)).y, labelBottom);
 }
 
+// With the player at the first desk, the artist's sign stands at the screen's edge, its label under the side
+// buttons. Pushed clear of them, the label goes down toward its own plate, not across the office over the
+// desk that the player stands by, so that the sign still reads as one place.
+TEST_F(Desks, ALabelPushedClearOfTheSideButtonsStaysOverItsOwnPlate) {
+    Launch();
+    StepOn(SignOf(Desk(1)));
+    game->Play(1.5f);
+    ASSERT_TRUE(Point(1).isActive);
+    const Camera& camera = *Camera::Main();
+    const Object& label = SignObject(Desk(2)).Child("Label");
+    ASSERT_GT(glm::length(label.Position() - label.Require<ClearOfScreenButtons>().Home()), 0.05f)
+        << "the label was not in the buttons' way";
+    const Rect shown = ClearOfScreenButtons::Shown(label, camera);
+    const Vec2 plate = camera.WorldToScreen(SignOf(Desk(2)));
+    EXPECT_LT(shown.min.x, plate.x);
+    EXPECT_GT(shown.max.x, plate.x);
+    EXPECT_GT(shown.Center().y, plate.y) << "still over the plate";
+    for (const Object* button : FindAllByTag(ClearOfScreenButtons::buttonTag))
+        EXPECT_TRUE(shown.Intersection(ClearOfScreenButtons::Covered(*button)).IsEmpty()) << button->Path();
+}
+
 TEST_F(Desks, TicksGrowButTheLastTakesOnlyWhatIsStillOwed) {
     Launch();
     GiveMoney(10000 - Money());

@@ -37,24 +37,38 @@ void ClearOfScreenButtons::OnFrame() {
     Owner().SetLocalPosition(rest);
     const Camera* camera = Camera::Main();
     if (!camera || !Owner().Rectangle()) return;
-    Rect shown = Shown(Owner(), *camera);
+    const Rect shown = Shown(Owner(), *camera);
     if (shown.Width() <= 0) return;
 
-    // Sliding clear of one button may bring it under its neighbour in the row.
-    float slide = 0;  // layout units to the left
+    const float perUnit = shown.Width() / Owner().Rectangle()->Size().x;  // layout units a world unit
+    // Down toward the plate that it names first, so that the label stays over its own sign; to the left,
+    // across the office, only where going down would take it past the plate.
+    const float down = ClearingSlide(shown, {0, -1});
+    const Object* plate = Owner().Parent();
+    const float aboveThePlate = plate ? shown.Center().y - camera->WorldToScreen(plate->Position()).y : 0;
+    if (down > 0 && down <= aboveThePlate) {
+        Owner().SetPosition(Owner().Position() - camera->Owner().Up() * (down / perUnit));
+        return;
+    }
+    const float left = ClearingSlide(shown, {-1, 0});
+    if (left > 0) Owner().SetPosition(Owner().Position() - camera->Owner().Right() * (left / perUnit));
+}
+
+float ClearOfScreenButtons::ClearingSlide(Rect shown, Vec2 direction) const {
+    // Sliding clear of one button may bring it under its neighbour in the row or the column.
+    float slide = 0;
     for (bool moved = true; moved;) {
         moved = false;
         for (const Object* button : FindAllByTag(buttonTag)) {
             const Rect area = Covered(*button).Grown(gap);
             if (shown.min.y >= area.max.y || shown.max.y <= area.min.y) continue;
             if (shown.min.x >= area.max.x || shown.max.x <= area.min.x) continue;
-            const float step = shown.max.x - area.min.x;
-            shown.min.x -= step;
-            shown.max.x -= step;
+            const float step = glm::dot(shown.max - area.min, -direction);
+            shown.min += direction * step;
+            shown.max += direction * step;
             slide += step;
             moved = true;
         }
     }
-    const float perUnit = shown.Width() / Owner().Rectangle()->Size().x;  // layout units a world unit
-    if (slide > 0) Owner().SetPosition(Owner().Position() - camera->Owner().Right() * (slide / perUnit));
+    return slide;
 }

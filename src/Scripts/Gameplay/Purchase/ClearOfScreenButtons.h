@@ -5,9 +5,10 @@
 
 class Camera;
 
-// Slides a label that stands over the office to the left, along the screen, while its place lies under one
-// of the main screen's buttons, so that a price stays readable as the office scrolls past them. A label
-// gone wholly past a button stays where it is put.
+// Slides a label that stands over the office clear of the main screen's buttons while its place lies under
+// one of them, so that a price stays readable as the office scrolls past them: down the screen toward the
+// plate below it where that is room enough, else to the left. A label gone wholly past a button stays where
+// it is put.
 class ClearOfScreenButtons : public Component {
 public:
     static constexpr const char* buttonTag = "ScreenButton";
@@ -23,6 +24,8 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    // Layout units that `shown` moves along `direction`, left or down the screen, to clear every button.
+    float ClearingSlide(Rect shown, Vec2 direction) const;
 
     Vec3 rest{0};  // the label's own place, in its parent's space
 };
