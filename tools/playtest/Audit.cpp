@@ -246,6 +246,9 @@ void Audit::CheckProgress(double gameTime) {
     // The game in development: its counters rise while a worker works on it.
     const auto& made = G::O->PlayerData->currentGame;
     bool working = false;
+    // A worker at a toilet whose cabins have run out of rolls waits for the player to bring some.
+    const ToiletController* toilet = FindFirst<ToiletController>();
+    const bool rollsOut = toilet && !toilet->PaperAvailable();
     for (PurchasePoint* desk : FindAll<PurchasePoint>()) {
         if (!desk->isActive) continue;
         const auto state = desk->currentState;
@@ -255,8 +258,8 @@ void Audit::CheckProgress(double gameTime) {
         const bool needed = made && !desk->TargetMet();
         if (state == State::Working && needed) working = true;
         // Waiting for food, a roll or a repair waits for the player; the rest must pass by itself.
-        const bool byItself =
-            state == State::NotWorking || state == State::GoToToilet || (state == State::Resting && needed);
+        const bool byItself = state == State::NotWorking || (state == State::GoToToilet && !rollsOut) ||
+                              (state == State::Resting && needed);
         Expect(key, byItself ? std::to_string(static_cast<int>(state)) : "waits for the player", gameTime,
                byItself ? deskBound : 1e30, "the worker of desk " + std::to_string(desk->placeID));
     }
