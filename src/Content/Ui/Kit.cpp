@@ -93,6 +93,10 @@ Image& Rounded(Object& parent, const std::string& name, const Placement& placeme
     return Element(parent, name, placement).Add<Image>(RoundedLook(color, radius, raycast));
 }
 
+void ShowOnly(Object& root) {
+    for (Graphic* picture : root.GetAllInChildren<Graphic>()) picture->raycastTarget = false;
+}
+
 PanelParts Panel(Object& parent, const std::string& name, const Placement& placement, Color color) {
     Object& root = Element(parent, name, placement);
     const float spread = shadowInside + theme::shadowSpread / 2;

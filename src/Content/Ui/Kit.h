@@ -57,6 +57,10 @@ Image& Icon(Object& parent, const std::string& name, const Placement& placement,
 Image& Rounded(Object& parent, const std::string& name, const Placement& placement, Color color, float radius,
                bool raycast = true);
 
+// Lets presses pass through every picture at and below `root`, for a surface that only shows things: a thumb
+// that comes down on it reaches what lies beneath, such as the joystick.
+void ShowOnly(Object& root);
+
 // --- Surfaces ---
 
 // A deep-blue rounded panel with a lighter rim and a soft shadow. Its content goes in "Body".

@@ -232,6 +232,8 @@ void AddGameBlocks(Object& screen, MainGUI& gui) {
     gui.bubbleEndpointScriptOverlay =
         &kit::Element(*gui.barServerOverlay, "ScriptEnd", kit::At({0, 1}, Vec2(10)));
     AddPips(block.root, gui);
+    // The block takes no taps, so that the joystick answers on it as on the office around it.
+    kit::ShowOnly(block.root);
     newGame.SetActive(false);
     block.root.SetActive(false);
 }
@@ -338,4 +340,6 @@ void BuildRequestCard(Object& root) {
                 .color = theme::quietText,
                 .wrap = false});
     item.timerBlockUnlimited = &unlimited;
+    // A card only tells; a thumb on it walks the player.
+    kit::ShowOnly(root);
 }

@@ -7,7 +7,9 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/RectTransform.h"
+#include "devices/TemporaryFolder.h"
 #include "harness/Harness.h"
+#include "harness/Scenarios.h"
 
 namespace {
 
@@ -58,6 +60,31 @@ TEST_F(OfficeWalk, FurnitureStopsThePlayer) {
     }
     EXPECT_GT(nearest, 0.4f + 0.3f - 0.05f) << "never inside the desk";
     EXPECT_LT(nearest, 0.4f + 0.3f + 0.15f) << "reached the desk";
+}
+
+// The block of the game in development and the workers' request cards fill the lower screen while a game is
+// made, and take no taps: a thumb that comes down on them and drags walks the player, as anywhere else there.
+TEST(OfficeWalkOverTheScreen, ADragThatBeginsOnTheGameOrARequestCardWalksThePlayer) {
+    RegisterGame();
+    TemporaryFolder save;
+    Scenarios::WriteSave(save.Path(), [] {
+        Scenarios::TutorialDone();
+        Scenarios::DesksBought({1, 2});
+        Scenarios::GameInDevelopment();
+        Scenarios::WorkerAsleep(2, 1);
+    });
+    Harness game({.saveFolder = save.Path()});
+    Scenarios::OpenOffice(game);
+    game.Play(1);
+    for (const char* path : {"ActiveGameBlock", "EmployeeBlock/Card"}) {
+        SCOPED_TRACE(path);
+        const Object* pressed = game.Find(path);
+        ASSERT_TRUE(pressed && pressed->IsActive());
+        const Vec2 from = pressed->Rectangle()->WorldRect().Center();
+        const Vec3 before = FindByTag("Player")->Position();
+        game.Drag(from, {from + Vec2(0, 120), from + Vec2(0, 200)}, 1.0f);
+        EXPECT_GT(glm::length(FindByTag("Player")->Position() - before), 1.0f);
+    }
 }
 
 }  // namespace
