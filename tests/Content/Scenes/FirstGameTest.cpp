@@ -28,6 +28,7 @@
 #include "Scripts/Gameplay/Player/PlayerController.h"
 #include "Scripts/Gameplay/Purchase/PurchasePoint.h"
 #include "Scripts/Gameplay/Supply/ZoneSlotController.h"
+#include "Scripts/Gameplay/Tutorial/PathDrawer.h"
 #include "Scripts/Gameplay/Tutorial/Tutorial.h"
 #include "Scripts/PlayerData.h"
 #include "devices/TemporaryFolder.h"
@@ -290,6 +291,30 @@ protected:
     std::unique_ptr<Harness> game;
     std::unique_ptr<HarnessScreen> screen;
 };
+
+// The footprints that lead from the coder's desk to the beans pass the artist's sign, which is on offer by
+// then: a player who follows them step by step keeps the coins for it.
+TEST_F(FirstGame, TheFootprintsToTheBeansLeadRoundTheArtistsSign) {
+    Launch();
+    CloseCard(1);
+    WalkOnto(MarkerAt(0));
+    ASSERT_TRUE(PlayUntil([] { return Desk(1).isActive; }, 20));
+    CloseCard(2);
+    CreateGame("Meteor Mop");
+    ASSERT_TRUE(PlayUntil([] { return !CardText().empty(); }, 90)) << "the coder came and slept";
+    CloseCard(3);
+    CloseCard(4);
+    ASSERT_TRUE(game->Visible("Desk2/Sign"));
+    std::vector<Vec3> footprints;
+    for (const Ref<Object>& footprint : FindFirst<PathDrawer>()->instantiatedFootprints)
+        footprints.push_back(Flat(footprint->Position()));
+    ASSERT_GT(footprints.size(), 2u);
+    EXPECT_LT(glm::length(footprints.back() - MarkerAt(1)), PathDrawer::footprintSpacing + 0.05f);
+    const int coins = Money();
+    Walk(footprints);
+    EXPECT_EQ(Money(), coins);
+    EXPECT_FALSE(Desk(2).isActive);
+}
 
 TEST_F(FirstGame, FromANewSaveToTheEndOfTheTutorial) {
     Launch();

@@ -6,8 +6,8 @@
 #include "Engine/Scene/Ref.h"
 #include "Engine/Scene/Template.h"
 
-// The trail of footprints along the walking route from the player to where the tutorial leads. A route
-// that cannot be found leaves the last trail as it was.
+// The trail of footprints along the walking route from the player to where the tutorial leads, round the
+// price signs on offer that lie between. A route that cannot be found leaves the last trail as it was.
 class PathDrawer : public Component {
 public:
     static constexpr float footprintSpacing = 0.7f;  // units between two footprints
