@@ -2,6 +2,7 @@
 // with the tutorial's markers showing the way. Then a restart over a save that a player has changed.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Content/Game.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Engine/Scene/SceneManager.h"
@@ -310,6 +312,13 @@ TEST_F(FirstGame, TheFootprintsToTheBeansLeadRoundTheArtistsSign) {
         footprints.push_back(Flat(footprint->Position()));
     ASSERT_GT(footprints.size(), 2u);
     EXPECT_LT(glm::length(footprints.back() - MarkerAt(1)), PathDrawer::footprintSpacing + 0.05f);
+    // Far enough from the sign's volume that a player a little off the trail stays clear of it too.
+    const Bounds sign = Desk(2).Owner().Require<BoxCollider>().WorldBounds();
+    for (const Vec3 footprint : footprints) {
+        const float dx = std::max({sign.min.x - footprint.x, 0.0f, footprint.x - sign.max.x});
+        const float dz = std::max({sign.min.z - footprint.z, 0.0f, footprint.z - sign.max.z});
+        EXPECT_GT(std::hypot(dx, dz), 0.6f) << footprint.x << ", " << footprint.z;
+    }
     const int coins = Money();
     Walk(footprints);
     EXPECT_EQ(Money(), coins);

@@ -13,8 +13,8 @@
 
 namespace {
 
-// Units between a route and a sign's volume: a player's radius and a margin.
-constexpr float clearance = 0.4f;
+// Units between a route and a sign's volume: a player's radius, and room for a player who strays a little.
+constexpr float clearance = 0.7f;
 constexpr float onFloor = 0.1f;  // units that a bend may lie from the walkable floor
 
 // A sign's volume on the floor, grown by the clearance: x and z.
