@@ -43,7 +43,8 @@ std::vector<Area> OfferedSigns() {
 bool Crosses(Vec3 from, Vec3 to, const Area& area) {
     const Vec2 a(from.x, from.z);
     const Vec2 d = Vec2(to.x, to.z) - a;
-    float enter = 0, leave = 1;
+    float enter = 0;
+    float leave = 1;
     for (int axis = 0; axis < 2; ++axis) {
         if (std::abs(d[axis]) < 1e-6f) {
             if (a[axis] <= area.min[axis] || a[axis] >= area.max[axis]) return false;
@@ -73,7 +74,8 @@ std::optional<std::vector<Vec3>> Bend(Vec3 from, Vec3 to, const Area& area) {
     const float y = from.y;
     // A hair outside, so that the way along an edge does not count as through it. The first two are the
     // corners toward the camera, on the street's side.
-    const Vec2 lo = area.min - 0.01f, hi = area.max + 0.01f;
+    const Vec2 lo = area.min - 0.01f;
+    const Vec2 hi = area.max + 0.01f;
     const Vec3 corners[4] = {{lo.x, y, lo.y}, {hi.x, y, lo.y}, {hi.x, y, hi.y}, {lo.x, y, hi.y}};
     const auto walkable = [&](Vec3 point) {
         const auto nearest = floor.NearestPoint(point);
@@ -92,7 +94,8 @@ std::optional<std::vector<Vec3>> Bend(Vec3 from, Vec3 to, const Area& area) {
         }
         if (!best || Length(way) < Length(*best)) best = way;
     };
-    const Vec3 frontLeft = corners[0], frontRight = corners[1];
+    const Vec3 frontLeft = corners[0];
+    const Vec3 frontRight = corners[1];
     for (const std::vector<Vec3>& front :
          {std::vector{frontLeft}, {frontRight}, {frontLeft, frontRight}, {frontRight, frontLeft}})
         consider(front);
