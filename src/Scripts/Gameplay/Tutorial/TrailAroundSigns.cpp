@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "Engine/Math/Rect.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Scene/Lookup.h"
@@ -15,18 +16,14 @@ namespace {
 
 // Units between a route and a sign's volume: a player's radius, and room for a player who strays a little.
 constexpr float clearance = 0.7f;
-constexpr float onFloor = 0.1f;  // units that a bend may lie from the walkable floor
+constexpr float floorSlack = 0.1f;  // units that a bend may lie from the walkable floor
 
-// A sign's volume on the floor, grown by the clearance: x and z.
-struct Area {
-    Vec2 min, max;
-    bool Holds(Vec3 point) const {
-        return point.x > min.x && point.x < max.x && point.z > min.y && point.z < max.y;
-    }
-};
+// A point of the floor as x and z.
+Vec2 Across(Vec3 point) { return {point.x, point.z}; }
 
-std::vector<Area> OfferedSigns() {
-    std::vector<Area> areas;
+// The volumes of the signs on offer across the floor, x and z, grown by the clearance.
+std::vector<Rect> OfferedSigns() {
+    std::vector<Rect> areas;
     for (const PriceSign* sign : FindAll<PriceSign>()) {
         // A sign is on offer while its price shows; a bought one, or one whose stage is not reached, takes
         // nothing.
@@ -34,15 +31,15 @@ std::vector<Area> OfferedSigns() {
         const auto* volume = sign->Owner().Get<BoxCollider>();
         if (!volume) continue;
         const Bounds box = volume->WorldBounds();
-        areas.push_back({Vec2(box.min.x, box.min.z) - clearance, Vec2(box.max.x, box.max.z) + clearance});
+        areas.push_back(Rect{Across(box.min), Across(box.max)}.Grown(clearance));
     }
     return areas;
 }
 
 // Whether the straight way from `from` to `to` passes through the inside of `area`.
-bool Crosses(Vec3 from, Vec3 to, const Area& area) {
-    const Vec2 a(from.x, from.z);
-    const Vec2 d = Vec2(to.x, to.z) - a;
+bool Crosses(Vec3 from, Vec3 to, const Rect& area) {
+    const Vec2 a = Across(from);
+    const Vec2 d = Across(to) - a;
     float enter = 0;
     float leave = 1;
     for (int axis = 0; axis < 2; ++axis) {
@@ -69,17 +66,18 @@ float Length(const std::vector<Vec3>& way) {
 // The shortest way from `from` to `to` past one or two corners of `area` that stays out of it and on the
 // floor, in front of the sign where there is one: the label over a sign hides the floor behind it. None when
 // there is no such way.
-std::optional<std::vector<Vec3>> Bend(Vec3 from, Vec3 to, const Area& area) {
+std::optional<std::vector<Vec3>> Bend(Vec3 from, Vec3 to, const Rect& area) {
     const NavMesh& floor = World::Current().Get<NavMesh>();
     const float y = from.y;
     // A hair outside, so that the way along an edge does not count as through it. The first two are the
     // corners toward the camera, on the street's side.
-    const Vec2 lo = area.min - 0.01f;
-    const Vec2 hi = area.max + 0.01f;
+    const Rect outside = area.Grown(0.01f);
+    const Vec2 lo = outside.min;
+    const Vec2 hi = outside.max;
     const Vec3 corners[4] = {{lo.x, y, lo.y}, {hi.x, y, lo.y}, {hi.x, y, hi.y}, {lo.x, y, hi.y}};
     const auto walkable = [&](Vec3 point) {
         const auto nearest = floor.NearestPoint(point);
-        return nearest && glm::length(Flat(*nearest - point)) < onFloor;
+        return nearest && glm::length(Flat(*nearest - point)) < floorSlack;
     };
     std::optional<std::vector<Vec3>> best;
     const auto consider = [&](std::vector<Vec3> bends) {
@@ -112,8 +110,8 @@ std::optional<std::vector<Vec3>> Bend(Vec3 from, Vec3 to, const Area& area) {
 
 std::vector<Vec3> AroundOfferedSigns(std::vector<Vec3> route) {
     if (route.size() < 2) return route;
-    for (const Area& area : OfferedSigns()) {
-        if (area.Holds(route.front()) || area.Holds(route.back())) continue;
+    for (const Rect& area : OfferedSigns()) {
+        if (area.Contains(Across(route.front())) || area.Contains(Across(route.back()))) continue;
         for (size_t i = 1; i < route.size(); ++i) {
             if (!Crosses(route[i - 1], route[i], area)) continue;
             const auto bent = Bend(route[i - 1], route[i], area);
